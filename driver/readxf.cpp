@@ -1,0 +1,93 @@
+// The run over one drawing: open it, tell ASCII from binary, scan to the
+// ENTITIES section, report entity after entity, and wind down.
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+#include "driver/dispatch.h"
+#include "dxf/run.h"
+#include "entities/collector.h"
+#include "groups/reader.h"
+
+namespace dxf {
+
+namespace {
+
+constexpr std::string_view kSentinel = "AutoCAD Binary DXF";
+constexpr long long kFirstRecord = 22;  // the sentinel, then CR, LF, Ctrl-Z and NUL
+
+bool text_is(const Group& g, std::string_view s) {
+    return g.gtext_len == s.size() && std::memcmp(g.gtext, s.data(), s.size()) == 0;
+}
+
+// All working storage of one run, set up once.
+struct Run {
+    explicit Run(Console& con) : reader(con.err), reports(con.out) {}
+    Reader reader;
+    Collector collector;
+    Reports reports;
+};
+
+void cannot_open(Console& con, const char* what, const std::string& fname) {
+    con.err.write(what);
+    con.err.write(fname);
+    con.err.write("\n");
+}
+
+// Reads up to the ENTITIES section and makes its first group current.
+void find_entities(Reader& r) {
+    Group& g = r.g;
+    while (!r.errored) {
+        if (!ingroup(r)) break;
+        if (g.gcode == 0 && text_is(g, "SECTION")) {
+            if (!ingroup(r) || g.gcode != 2) {
+                dxferr(r);
+                break;
+            }
+            if (text_is(g, "ENTITIES")) break;
+        }
+    }
+    // The look-ahead read. After a scan that found no section this read
+    // fails too, and the report shows the last group of the file.
+    if (!r.errored && !ingroup(r)) dxferr(r);
+}
+
+}  // namespace
+
+int readxf(const std::string& fname, Opener& opener, Console& con) {
+    std::unique_ptr<Source> src = opener.open(fname);
+    if (!src) {
+        cannot_open(con, "Cannot open DXF file ", fname);
+        return 1;
+    }
+    auto run = std::make_unique<Run>(con);
+    Reader& r = run->reader;
+
+    // The binary test reads through the text-mode translation, as the
+    // ASCII reader does.
+    r.in.start(src.get(), true);
+    char binsent[20] = {};
+    std::size_t got = r.in.read(binsent, kSentinel.size());
+    r.binary = got == kSentinel.size() && std::strcmp(binsent, kSentinel.data()) == 0;
+    if (r.binary) {
+        src->close();
+        src = opener.open(fname);
+        if (!src) {
+            cannot_open(con, "Cannot open binary DXF file ", fname);
+            return 1;
+        }
+        src->seek(kFirstRecord);
+        r.in.start(src.get(), false);
+    } else {
+        r.in.rewind();
+    }
+
+    r.errored = false;
+    find_entities(r);
+    while (!r.errored && inent(r, run->collector)) dispatch(run->collector.rec, run->reports);
+
+    if (r.errored) con.err.write("\nError reading DXF file.\n");
+    return src->close() ? 0 : 255;
+}
+
+}  // namespace dxf

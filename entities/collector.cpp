@@ -1,0 +1,107 @@
+// The entity collector. Only a few slots are reset between entities, on
+// purpose: every other slot keeps the value of the last entity that wrote
+// it, coordinates included, and the reports print it as it stands.
+#include "entities/collector.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace dxf {
+
+namespace {
+
+using std::string_view_literals::operator""sv;
+
+bool is(const Entity& e, std::string_view name) {
+    return e.ename_len == name.size() && std::memcmp(e.ename, name.data(), name.size()) == 0;
+}
+
+// The defaults of each kind that has them, in the order they are tried.
+void set_defaults(Collector& c) {
+    Entity& e = c.rec;
+    double* rg = e.rgroup;
+    std::int16_t* ig = e.igroup;
+    if (is(e, "TEXT"sv)) {
+        rg[41] = 1.0, rg[50] = 0.0, rg[51] = 0.0;
+        ig[71] = 0, ig[72] = 0;
+    } else if (is(e, "SHAPE"sv)) {
+        rg[40] = 1.0, rg[50] = 0.0, rg[51] = 0.0;  // slot 40, the size: 41 gets no default
+    } else if (is(e, "INSERT"sv)) {
+        rg[41] = 1.0, rg[42] = 1.0, rg[43] = 1.0, rg[44] = 0.0, rg[45] = 0.0, rg[50] = 0.0;
+        ig[66] = 0, ig[70] = 1, ig[71] = 1;
+    } else if (is(e, "ATTDEF"sv) || is(e, "ATTRIB"sv)) {
+        rg[41] = 1.0, rg[50] = 0.0, rg[51] = 0.0;
+        ig[71] = 0, ig[72] = 0, ig[73] = 0;
+    } else if (is(e, "POLYLINE"sv)) {
+        rg[40] = 0.0, rg[41] = 0.0;
+        ig[70] = 0;
+    } else if (is(e, "VERTEX"sv)) {
+        rg[40] = c.plsw, rg[41] = c.plew, rg[42] = 0.0, rg[50] = 0.0;
+        ig[70] = 0;
+    }
+}
+
+}  // namespace
+
+int inent(Reader& r, Collector& c) {
+    Group& g = r.g;
+    Entity& e = c.rec;
+    if (g.gcode != 0) {
+        dxferr(r);
+        return 0;
+    }
+    if (g.gtext_len == 6 && std::memcmp(g.gtext, "ENDSEC", 6) == 0) return 0;
+
+    // A longer type name is cut to 19 characters; it then matches no kind.
+    std::size_t n = g.gtext_len < kNameSize - 1 ? g.gtext_len : kNameSize - 1;
+    std::memcpy(e.ename, g.gtext, n);
+    e.ename[n] = '\0';
+    e.ename_len = n;
+
+    // The reset. The extrusion direction goes back to (0, 0, 0), not to the
+    // (0, 0, 1) that DXF assumes: reports print it as reset.
+    e.igroup[62] = 0;
+    e.rgroup[38] = 0.0;
+    e.rgroup[39] = 0.0;
+    e.normal[0] = e.normal[1] = e.normal[2] = 0.0;
+    for (auto& slot : e.tgroup) slot[0] = '\0';
+
+    set_defaults(c);
+
+    for (;;) {
+        if (!ingroup(r)) {
+            dxferr(r);
+            break;
+        }
+        int code = g.gcode;
+        if (code == 0) break;
+        switch (class_of(code)) {
+        case ValueClass::string: {
+            std::size_t len = g.gtext_len < kSlotSize - 1 ? g.gtext_len : kSlotSize - 1;
+            std::memcpy(e.tgroup[code], g.gtext, len);
+            e.tgroup[code][len] = '\0';
+            break;
+        }
+        case ValueClass::real:
+            if (code < 60)
+                e.rgroup[code] = g.greal;
+            else
+                e.normal[code / 10 - 21] = g.greal;
+            break;
+        case ValueClass::integer:
+            e.igroup[code] = g.gint;
+            break;
+        case ValueClass::comment:
+        case ValueClass::none:
+            break;
+        }
+    }
+
+    if (is(e, "POLYLINE"sv)) {
+        c.plsw = e.rgroup[40];
+        c.plew = e.rgroup[41];
+    }
+    return 1;
+}
+
+}  // namespace dxf

@@ -1,0 +1,99 @@
+// The binary group reader: a code byte, then a NUL-terminated string, an
+// 8-byte double or a 2-byte integer, both least significant byte first.
+// Values are assembled from bytes, so the host's byte order and alignment
+// do not matter.
+#include <cstring>
+
+#include "groups/reader.h"
+
+namespace dxf {
+
+namespace {
+
+// Reads n bytes, little-endian, into an unsigned value; false when the
+// input ends first.
+bool get_le(Input& in, int n, std::uint64_t& out) {
+    std::uint64_t u = 0;
+    if (in.end - in.cur >= n) {
+        for (int i = 0; i < n; ++i) u |= std::uint64_t{static_cast<unsigned char>(in.cur[i])} << (8 * i);
+        in.cur += n;
+    } else {
+        for (int i = 0; i < n; ++i) {
+            if (in.cur == in.end && !in.refill()) return false;
+            u |= std::uint64_t{static_cast<unsigned char>(*in.cur++)} << (8 * i);
+        }
+    }
+    out = u;
+    return true;
+}
+
+}  // namespace
+
+bool gettype(Reader& r, std::int16_t& type) {
+    Input& in = r.in;
+    if (in.cur == in.end && !in.refill()) return false;
+    type = static_cast<unsigned char>(*in.cur++);
+    return true;
+}
+
+// Keeps the first 199 characters and drops the rest up to the NUL. False
+// when the input ends before the NUL; gtext then holds what was read.
+bool getstring(Reader& r) {
+    Input& in = r.in;
+    Group& g = r.g;
+    std::size_t n = 0;
+    bool whole = false;
+    while (!whole) {
+        if (in.cur == in.end && !in.refill()) break;
+        auto* z = static_cast<const char*>(std::memchr(in.cur, 0, static_cast<std::size_t>(in.end - in.cur)));
+        const char* stop = z ? z : in.end;
+        std::size_t take = static_cast<std::size_t>(stop - in.cur);
+        if (take > kTextSize - 1 - n) take = kTextSize - 1 - n;
+        std::memcpy(g.gtext + n, in.cur, take);
+        n += take;
+        in.cur = z ? z + 1 : in.end;
+        whole = z != nullptr;
+    }
+    g.gtext[n] = '\0';
+    g.gtext_len = n;
+    return whole;
+}
+
+bool getshort(Reader& r, std::int16_t& v) {
+    std::uint64_t u;
+    if (!get_le(r.in, 2, u)) return false;
+    v = static_cast<std::int16_t>(static_cast<std::uint16_t>(u));
+    return true;
+}
+
+bool getreal(Reader& r, double& v) {
+    std::uint64_t u;
+    if (!get_le(r.in, 8, u)) return false;
+    std::memcpy(&v, &u, sizeof v);
+    return true;
+}
+
+int ingroup_binary(Reader& r) {
+    Group& g = r.g;
+    if (!gettype(r, g.gcode)) return 0;
+    bool ok = false;
+    switch (class_of(g.gcode)) {
+    case ValueClass::string:
+        ok = getstring(r);
+        break;
+    case ValueClass::real:
+        ok = getreal(r, g.greal);
+        break;
+    case ValueClass::integer:
+        ok = getshort(r, g.gint);
+        break;
+    case ValueClass::comment:  // a code byte is never 999
+    case ValueClass::none:
+        break;
+    }
+    if (ok) return 1;
+    r.errored = true;
+    return 0;
+}
+
+}  // namespace dxf

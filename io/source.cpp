@@ -1,0 +1,73 @@
+// File and memory sources.
+#include "io/source.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dxf {
+
+namespace {
+
+class FileSource final : public Source {
+public:
+    explicit FileSource(int fd) : fd_(fd) {}
+    ~FileSource() override {
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+    long long read(char* buf, std::size_t n) override {
+        for (;;) {
+            ssize_t got = ::read(fd_, buf, n);
+            if (got >= 0) return got;
+            if (errno != EINTR) return -1;
+        }
+    }
+
+    bool seek(long long offset) override {
+        return ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) == offset;
+    }
+
+    bool close() override {
+        int fd = fd_;
+        fd_ = -1;
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+std::unique_ptr<Source> FileOpener::open(const std::string& name) {
+    int fd;
+    do {
+        fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    return std::make_unique<FileSource>(fd);
+}
+
+long long MemorySource::read(char* buf, std::size_t n) {
+    std::size_t take = std::min(n, bytes_.size() - pos_);
+    if (take) std::memcpy(buf, bytes_.data() + pos_, take);
+    pos_ += take;
+    return static_cast<long long>(take);
+}
+
+bool MemorySource::seek(long long offset) {
+    if (offset < 0) return false;
+    pos_ = std::min(static_cast<std::size_t>(offset), bytes_.size());
+    return true;
+}
+
+}  // namespace dxf

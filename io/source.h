@@ -1,0 +1,60 @@
+// Byte sources under the group readers: a file on disk for the command line,
+// a block of memory for tests and fuzzing. The readers never know which.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace dxf {
+
+class Source {
+public:
+    virtual ~Source() = default;
+    // Reads up to n bytes into buf: the count read, 0 at the end, -1 on an error.
+    virtual long long read(char* buf, std::size_t n) = 0;
+    // Positions at an absolute byte offset; false when that is not possible.
+    virtual bool seek(long long offset) = 0;
+    // Releases the source; false when closing it failed.
+    virtual bool close() = 0;
+};
+
+// Opens a drawing by name; nullptr when it cannot be opened for reading.
+class Opener {
+public:
+    virtual ~Opener() = default;
+    virtual std::unique_ptr<Source> open(const std::string& name) = 0;
+};
+
+// Files on disk. A directory does not open: it is no drawing.
+class FileOpener final : public Opener {
+public:
+    std::unique_ptr<Source> open(const std::string& name) override;
+};
+
+class MemorySource final : public Source {
+public:
+    explicit MemorySource(std::string_view bytes) : bytes_(bytes) {}
+    long long read(char* buf, std::size_t n) override;
+    bool seek(long long offset) override;
+    bool close() override { return true; }
+
+private:
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+};
+
+// Every name opens the same bytes in memory.
+class MemoryOpener final : public Opener {
+public:
+    explicit MemoryOpener(std::string_view bytes) : bytes_(bytes) {}
+    std::unique_ptr<Source> open(const std::string&) override {
+        return std::make_unique<MemorySource>(bytes_);
+    }
+
+private:
+    std::string_view bytes_;
+};
+
+}  // namespace dxf

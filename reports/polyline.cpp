@@ -1,0 +1,116 @@
+// POLYLINE, VERTEX and SEQEND reports. Between a POLYLINE and its SEQEND the
+// mesh state numbers the vertices of a 3D polygon mesh, N index first.
+// Counts, ranges and order are not checked: a vertex out of place is printed
+// as the state says, and a mesh with more vertices than its counts goes on
+// numbering.
+#include "io/numbers.h"
+#include "reports/reports.h"
+
+namespace dxf {
+
+namespace {
+
+const char* open_or_closed(int flags, int bit) { return flags & bit ? "Closed" : "Open"; }
+
+const char* surface_text(int type) {
+    switch (type) {
+    case 5: return "\n          quadratic B-spline surface";
+    case 6: return "\n          cubic B-spline surface";
+    case 8: return "\n          Bezier surface";
+    default: return "\n          No smooth surface fitted";
+    }
+}
+
+// The 16-bit counters wrap as 16-bit integers do.
+std::int16_t plus(std::int16_t v, int d) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(v + d));
+}
+
+}  // namespace
+
+void pline(const Entity& e, Reports& r) {
+    Mesh& m = r.mesh;
+    int flags = e.igroup[70];
+    char* p = r.out.begin();
+    if (flags & 16) {
+        m.mflag = e.igroup[70];
+        m.msize = e.igroup[71];
+        m.nsize = e.igroup[72];
+        p = put(p, "\nPolyline: This is a 3D Polygon Mesh\n          With M=");
+        p = format_d(p, m.msize);
+        p = put(p, " (");
+        p = put(p, open_or_closed(m.mflag, 1));
+        p = put(p, "), N=");
+        p = format_d(p, m.nsize);
+        p = put(p, " (");
+        p = put(p, open_or_closed(m.mflag, 32));
+        *p++ = ')';
+        p = put(p, surface_text(e.igroup[75]));
+        m.inmesh = 1;
+    } else {
+        p = put(p, "\nPolyline: ");
+        p = put(p, open_or_closed(flags, 1));
+        p = put(p, "\n          normal dir = ");
+        p = format_g(p, e.normal[0]);
+        *p++ = ' ';
+        p = format_g(p, e.normal[1]);
+        *p++ = ' ';
+        p = format_g(p, e.normal[2]);
+        p = put(p, "\n          extrusion distance = ");
+        p = format_g(p, e.rgroup[39]);
+    }
+    r.out.end(p);
+    m.inpoly = 1;
+    m.mcount = 0;
+    m.ncount = -1;
+}
+
+void vert(const Entity& e, Reports& r) {
+    Mesh& m = r.mesh;
+    const double* g = e.rgroup;
+    char* p = r.out.begin();
+    if (m.inmesh) {
+        // An equality test, not a remainder: an N count of 0 never wraps.
+        if (m.ncount == plus(m.nsize, -1)) {
+            m.ncount = 0;
+            m.mcount = plus(m.mcount, 1);
+        } else {
+            m.ncount = plus(m.ncount, 1);
+        }
+        p = put(p, "\nVertex[");
+        p = format_d(p, m.mcount);
+        *p++ = ',';
+        p = format_d(p, m.ncount);
+        p = put(p, "]:  ");
+        p = format_g(p, g[10]);
+        p = put(p, ",  ");
+        p = format_g(p, g[20]);
+        p = put(p, ", ");
+        p = format_g(p, g[30]);
+    } else {
+        p = put(p, "\nVertex: x = ");
+        p = format_g(p, g[10]);
+        p = put(p, ", y = ");
+        p = format_g(p, g[20]);
+        p = put(p, ", z = ");
+        p = format_g(p, g[30]);
+    }
+    if (g[42] > 0) {
+        p = put(p, "        arc, bulge = ");
+        p = format_g(p, g[42]);
+    }
+    r.out.end(p);
+}
+
+void seqend(const Entity&, Reports& r) {
+    Mesh& m = r.mesh;
+    if (m.inpoly) {
+        m.inpoly = 0;
+        m.inmesh = 0;
+        r.out.write("\nEnd of Polyline.\n");
+    } else {
+        r.out.write("\nEnd of Attribute.\n");
+    }
+}
+
+}  // namespace dxf
