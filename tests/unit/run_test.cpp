@@ -1,0 +1,164 @@
+// Whole runs through the input and output interfaces: what only a run in
+// memory can show (failing reads, writes and closes, chunked input, the
+// order of the two streams).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "dxf/run.h"
+
+#ifndef DXF_SAMPLES
+#error DXF_SAMPLES must name the samples folder
+#endif
+
+namespace dxf {
+namespace {
+
+using namespace std::string_literals;
+
+// Serves bytes in reads of at most `chunk`, fails reads from byte `fail_at`
+// on, and fails to close when told to.
+class TestSource final : public Source {
+public:
+    TestSource(std::string b, std::size_t chunk, std::size_t fail_at, bool close_fails)
+        : bytes_(std::move(b)), chunk_(chunk), fail_at_(fail_at), close_fails_(close_fails) {}
+    long long read(char* buf, std::size_t n) override {
+        if (pos_ >= fail_at_) return -1;
+        std::size_t take = std::min({n, chunk_, bytes_.size() - pos_, fail_at_ - pos_});
+        bytes_.copy(buf, take, pos_);
+        pos_ += take;
+        return static_cast<long long>(take);
+    }
+    bool seek(long long o) override {
+        pos_ = static_cast<std::size_t>(o);
+        return true;
+    }
+    bool close() override { return !close_fails_; }
+
+private:
+    std::string bytes_;
+    std::size_t chunk_, fail_at_;
+    bool close_fails_;
+    std::size_t pos_ = 0;
+};
+
+struct TestOpener final : Opener {
+    std::string bytes;
+    std::size_t chunk = 1 << 30;
+    std::size_t fail_at = std::string::npos;
+    bool close_fails = false;
+    int opens_allowed = 100;
+    std::unique_ptr<Source> open(const std::string& name) override {
+        if (name != "in.dxf" || opens_allowed-- <= 0) return nullptr;
+        return std::make_unique<TestSource>(bytes, chunk, fail_at, close_fails);
+    }
+};
+
+class FailingSink final : public Sink {
+public:
+    bool write(const char*, std::size_t) override { return false; }
+};
+
+struct Result {
+    int status;
+    std::string out, err;
+};
+
+Result run_on(TestOpener& opener) {
+    StringSink out, err;
+    int status;
+    {
+        Console con(out, err);
+        const char* argv[] = {"dxf", "in"};
+        status = run(2, argv, opener, con);
+    }
+    return {status, out.data, err.data};
+}
+
+std::string sample() {
+    std::ifstream f(DXF_SAMPLES "/sample.dxf", std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+TEST(Run, ChunkedInputReadsAlike) {
+    TestOpener whole;
+    whole.bytes = sample();
+    Result want = run_on(whole);
+    ASSERT_EQ(want.status, 0);
+    ASSERT_NE(want.out.find("End of Polyline."), std::string::npos);
+    for (std::size_t chunk : {1u, 2u, 3u, 7u, 18u, 19u, 4096u}) {
+        TestOpener o;
+        o.bytes = whole.bytes;
+        o.chunk = chunk;
+        Result got = run_on(o);
+        EXPECT_EQ(got.out, want.out) << chunk;
+        EXPECT_EQ(got.err, want.err) << chunk;
+    }
+}
+
+TEST(Run, ReadErrorCountsAsTheEndOfInput) {
+    const std::string text = "  0\nSECTION\n  2\nENTITIES\n  0\nARC\n  0\nTEXT\n  0\nENDSEC\n";
+    for (std::size_t fail_at : {text.find("TEXT"), text.find("  0\nTEXT")}) {
+        TestOpener cut, failing;
+        cut.bytes = text.substr(0, fail_at);
+        failing.bytes = text;
+        failing.fail_at = fail_at;
+        failing.chunk = 5;
+        Result want = run_on(cut), got = run_on(failing);
+        EXPECT_EQ(got.status, want.status);
+        EXPECT_EQ(got.out, want.out);
+        EXPECT_EQ(got.err, want.err);
+        EXPECT_NE(got.err.find("Error reading DXF file."), std::string::npos);
+    }
+}
+
+TEST(Run, FailedStandardOutputIsReported) {
+    TestOpener o;
+    o.bytes = "  0\nSECTION\n  2\nENTITIES\n  0\nARC\n  0\nEOF\n";
+    FailingSink out;
+    StringSink err;
+    int status;
+    {
+        Console con(out, err);
+        const char* argv[] = {"dxf", "in"};
+        status = run(2, argv, o, con);
+    }
+    EXPECT_EQ(status, 1);
+    // The run wound down first: its own report came before the complaint.
+    EXPECT_EQ(err.data,
+              "\nError in DXF file!\n\ngcode =  0: EOF\nError reading DXF file.\nCannot write standard output\n");
+}
+
+TEST(Run, BothStreamsKeepTheOrderOfTheRun) {
+    TestOpener o;
+    o.bytes = "  0\nSECTION\n  2\nENTITIES\n  0\nARC\n999\nfirst\n  0\nTEXT\n999\nsecond\n  0\nENDSEC\n";
+    StringSink both;
+    {
+        Console con(both, both);
+        const char* argv[] = {"dxf", "in"};
+        EXPECT_EQ(run(2, argv, o, con), 0);
+    }
+    EXPECT_EQ(both.data, "firstArc\nsecondText\n");
+}
+
+TEST(Run, CloseFailureGivesStatus255) {
+    TestOpener o;
+    o.bytes = "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n";
+    o.close_fails = true;
+    EXPECT_EQ(run_on(o).status, 255);
+}
+
+TEST(Run, BinaryReopenFailure) {
+    TestOpener o;
+    o.bytes = "AutoCAD Binary DXF\r\n\x1a\0\0ENDSEC\0"s;
+    o.opens_allowed = 1;
+    Result r = run_on(o);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "Cannot open binary DXF file in.dxf\n");
+    EXPECT_EQ(r.out, "");
+}
+
+}  // namespace
+}  // namespace dxf
