@@ -254,7 +254,8 @@ TEST(BinaryReader, CutAtEveryByte) {
         for (int e : ends) whole_records += e <= static_cast<int>(cut);
         for (int i = 0; i < whole_records; ++i) ASSERT_EQ(ingroup(f.r), 1) << cut;
         EXPECT_EQ(ingroup(f.r), 0);
-        bool at_boundary = cut == 0 || static_cast<int>(cut) == ends[whole_records - 1];
+        int last_end = whole_records ? ends[whole_records - 1] : 0;
+        bool at_boundary = static_cast<int>(cut) == last_end;
         EXPECT_EQ(f.r.errored, !at_boundary) << cut;
     }
 }
