@@ -7,6 +7,7 @@ so a content that ends in a line feed ends with an empty line. Sections:
 
   in.dxf [crlf] [escaped]  the drawing, written to in.dxf; crlf ends every
                            line with CR LF; escaped decodes \\r \\0 \\\\ and \\xHH
+  in.dxf from=PATH         the drawing is the file PATH of the repository
   args                     the arguments, one a line (default: "in")
   out, err                 expected standard output and error stream
   status                   expected exit status (default 0)
@@ -61,7 +62,14 @@ def parse(path):
             continue
         text = "\n".join(body)
         if key == "in.dxf":
-            case["in"] = decode(text, sections["flags:in.dxf"])
+            flags = sections["flags:in.dxf"]
+            source = [f[5:] for f in flags if f.startswith("from=")]
+            if source:
+                root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(path))))
+                with open(os.path.join(root, source[0]), "rb") as f:
+                    case["in"] = f.read()
+            else:
+                case["in"] = decode(text, flags)
         elif key == "args":
             case["args"] = body
         elif key in ("out", "err"):

@@ -23,7 +23,7 @@ public:
         return static_cast<long long>(take);
     }
     bool seek(long long o) override {
-        pos_ = static_cast<std::size_t>(o);
+        pos_ = std::min(static_cast<std::size_t>(o), bytes_.size());
         return true;
     }
     bool close() override { return true; }

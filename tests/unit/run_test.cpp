@@ -32,7 +32,7 @@ public:
         return static_cast<long long>(take);
     }
     bool seek(long long o) override {
-        pos_ = static_cast<std::size_t>(o);
+        pos_ = std::min(static_cast<std::size_t>(o), bytes_.size());
         return true;
     }
     bool close() override { return !close_fails_; }
@@ -158,6 +158,33 @@ TEST(Run, BinaryReopenFailure) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "Cannot open binary DXF file in.dxf\n");
     EXPECT_EQ(r.out, "");
+}
+
+TEST(Run, MeshCountersWrapAs16BitIntegers) {
+    TestOpener o;
+    o.bytes = "  0\nSECTION\n  2\nENTITIES\n  0\nPOLYLINE\n 70\n16\n 72\n1\n";
+    for (int i = 0; i < 32769; ++i) o.bytes += "  0\nVERTEX\n";
+    o.bytes += "  0\nENDSEC\n";
+    Result r = run_on(o);
+    EXPECT_EQ(r.status, 0);
+    const std::string tail = "\nVertex[32767,0]:  0,  0, 0\nVertex[-32768,0]:  0,  0, 0";
+    ASSERT_GE(r.out.size(), tail.size());
+    EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
+}
+
+TEST(Run, BinaryFilesOf18To21Bytes) {
+    // Binary by the sentinel; the records would start past the end.
+    for (std::size_t extra = 0; extra <= 3; ++extra) {
+        TestOpener o;
+        o.bytes = "AutoCAD Binary DXF" + std::string(extra, '\n');
+        Result r = run_on(o);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "\nError in DXF file!\n\ngcode =  0: \nError reading DXF file.\n") << extra;
+    }
+    TestOpener o;
+    o.bytes = "AutoCAD Binary DX";  // 17 bytes: ASCII, and a malformed code line
+    EXPECT_EQ(run_on(o).err, "\nError reading DXF file.\n");
 }
 
 }  // namespace
