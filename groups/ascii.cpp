@@ -1,6 +1,7 @@
 // The ASCII group reader: each group is a code line and a value line.
 // Lines are read whole, however long; a line's text ends at its line feed or
 // at its first NUL byte, whichever comes first.
+#include <cstdint>
 #include <cstring>
 
 #include "groups/reader.h"
@@ -16,7 +17,7 @@ std::string_view text_of(const char* b, const char* e) {
 }
 
 // A line that is not whole in the current block, or the end of the input.
-bool getline_slow(Reader& r, std::string_view& line) {
+bool getline_slow(Reader& r) {
     Input& in = r.in;
     // The block and the spill buffer are about to be reused: move the last
     // line out of their way, since a group dump may still show it.
@@ -26,7 +27,8 @@ bool getline_slow(Reader& r, std::string_view& line) {
         r.last = std::string_view(r.keep.data(), n);
     } else {
         r.keep.assign(r.last);
-        r.last = r.keep;
+        r.keep.append(kPad, '\0');
+        r.last = std::string_view(r.keep.data(), r.keep.size() - kPad);
     }
     r.spill.clear();
     bool any = false;
@@ -44,43 +46,64 @@ bool getline_slow(Reader& r, std::string_view& line) {
         in.cur = in.end;
     }
     if (!any) return false;
-    line = text_of(r.spill.data(), r.spill.data() + r.spill.size());
-    r.last = line;
+    // The padding lets the number readers load whole words past the text.
+    std::size_t n = r.spill.size();
+    r.spill.append(kPad, '\0');
+    r.last = text_of(r.spill.data(), r.spill.data() + n);
     return true;
 }
 
 }  // namespace
 
-bool getline(Reader& r, std::string_view& line) {
+namespace {
+
+// The first line feed or NUL at or after p; the sentinel at the end of the
+// block stops the scan. Eight bytes at a time: a byte is zero where
+// (w - 0x01..) & ~w has its high bit set, and the lowest such bit is exact.
+const char* find_stop(const char* p) {
+    constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    for (;;) {
+        std::uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        std::uint64_t lf = w ^ (ones * '\n');
+        std::uint64_t hit = (((w - ones) & ~w) | ((lf - ones) & ~lf)) & highs;
+        if (hit) return p + (__builtin_ctzll(hit) >> 3);
+        p += sizeof w;
+    }
+}
+
+}  // namespace
+
+bool getline(Reader& r) {
     Input& in = r.in;
-    if (in.cur != in.end) {
-        auto* lf = static_cast<const char*>(
-            std::memchr(in.cur, '\n', static_cast<std::size_t>(in.end - in.cur)));
-        if (lf) {
-            line = text_of(in.cur, lf);
+    const char* stop = find_stop(in.cur);
+    if (stop != in.end) {
+        const char* lf = stop;
+        if (*stop == '\0') lf = static_cast<const char*>(std::memchr(stop, '\n', static_cast<std::size_t>(in.end - stop) + 1));
+        if (lf != in.end) {
+            r.last = std::string_view(in.cur, static_cast<std::size_t>(stop - in.cur));
             in.cur = lf + 1;
-            r.last = line;
             return true;
         }
     }
-    return getline_slow(r, line);
+    return getline_slow(r);
 }
 
 int ingroup_ascii(Reader& r) {
-    std::string_view line;
-    if (!getline(r, line)) return 0;
+    if (!getline(r)) return 0;
     std::int16_t code;
-    if (!parse_short(line, code)) {
+    if (!parse_short_padded(r.last, code)) {
         r.errored = true;
         return 0;
     }
     Group& g = r.g;
     g.gcode = code;
     // A negative code has no value class; its value line stays unread.
-    if (code < 0 || !getline(r, line)) {
+    if (code < 0 || !getline(r)) {
         r.errored = true;
         return 0;
     }
+    std::string_view line = r.last;
     switch (class_of(code)) {
     case ValueClass::string: {
         std::size_t n = line.size() < kTextSize - 1 ? line.size() : kTextSize - 1;
@@ -90,10 +113,10 @@ int ingroup_ascii(Reader& r) {
         return 1;
     }
     case ValueClass::real:
-        if (parse_real(line, g.greal)) return 1;
+        if (parse_real_padded(line, g.greal)) return 1;
         break;
     case ValueClass::integer:
-        if (parse_short(line, g.gint)) return 1;
+        if (parse_short_padded(line, g.gint)) return 1;
         break;
     case ValueClass::comment:
         r.err.write(line);

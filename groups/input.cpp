@@ -11,6 +11,7 @@ void Input::start(Source* src, bool text) {
     ended_ = false;
     blocks_ = 0;
     cur = end = buf_.get();
+    buf_[0] = '\n';
 }
 
 void Input::rewind() {
@@ -56,9 +57,11 @@ bool Input::refill() {
         }
         cur = b;
         end = e;
+        *e = '\n';
         if (cur != end) return true;
     }
     cur = end = buf_.get();
+    buf_[0] = '\n';
     return false;
 }
 

@@ -14,7 +14,11 @@ class Input {
 public:
     static constexpr std::size_t kBlock = 256 * 1024;
 
-    Input() : buf_(new char[kBlock]) {}
+    // Room past the block for the sentinel and for word-sized loads that
+    // start at or before it.
+    static constexpr std::size_t kSlack = 32;
+
+    Input() : buf_(new char[kBlock + kSlack]()) {}
 
     // Starts reading src from its current position, translated or not.
     void start(Source* src, bool text);
@@ -24,7 +28,9 @@ public:
 
     // The bytes available now are [cur, end); refill() replaces them with the
     // next ones and returns false when the input has ended. A read error
-    // counts as the end of the input.
+    // counts as the end of the input. *end is always a line feed that is not
+    // part of the input, so a scan for a line's end needs no bounds test,
+    // and the 8 bytes from any position up to end may be loaded at once.
     const char* cur = nullptr;
     const char* end = nullptr;
     bool refill();

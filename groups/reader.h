@@ -26,6 +26,7 @@ struct Reader {
     Stream& err;
 
     // The text of the last ASCII line read; a comment's group dump shows it.
+    // It points into the input block, or into spill or keep.
     std::string_view last;
     // A line that spans two blocks is gathered here.
     std::string spill;
@@ -38,10 +39,10 @@ int ingroup_binary(Reader& r);
 
 inline int ingroup(Reader& r) { return r.binary ? ingroup_binary(r) : ingroup_ascii(r); }
 
-// The ASCII line reader: the text of the next line (up to its line feed, or
-// its first NUL byte if that comes sooner) in `line`; false at the end of
-// the input.
-bool getline(Reader& r, std::string_view& line);
+// The ASCII line reader: reads the next line into r.last, its text up to
+// its line feed or its first NUL byte, whichever comes first; false at the
+// end of the input, with r.last as it was.
+bool getline(Reader& r);
 
 // The binary readers beneath ingroup.
 bool gettype(Reader& r, std::int16_t& type);

@@ -46,71 +46,30 @@ bool scan_real(std::string_view text, double& out) {
     return true;
 }
 
-// The short decimal form: at most 19 significant digits and a power of ten
-// that Clinger's rule covers. False when the text is not of that form.
+// The plain decimal form that drawings hold: digits, a point, digits, no
+// exponent, at most 19 digits and at most 22 of them after the point.
+// False when the text is not of that form.
 bool fast_decimal(const char* p, const char* e, bool neg, double& out) {
-    std::uint64_t m = 0;
-    int digits = 0;  // significant digits taken into m
-    int scale = 0;   // power of ten to apply to m
-    bool any = false;
-    while (p < e && *p == '0') {
-        ++p;
-        any = true;
-    }
-    while (p < e && is_digit(*p)) {
-        if (digits == 19) return false;
-        m = m * 10 + static_cast<unsigned>(*p - '0');
-        ++digits;
-        ++p;
-        any = true;
-    }
+    const char* start = p;
+    std::uint64_t m = 0;  // wraps past 19 digits, and is then not used
+    while (p < e && is_digit(*p)) m = m * 10 + static_cast<unsigned>(*p++ - '0');
+    auto digits = p - start;
+    std::ptrdiff_t frac = 0;
     if (p < e && *p == '.') {
-        ++p;
-        if (m == 0) {
-            while (p < e && *p == '0') {
-                ++p;
-                --scale;
-                any = true;
-            }
-        }
-        while (p < e && is_digit(*p)) {
-            if (digits == 19) return false;
-            m = m * 10 + static_cast<unsigned>(*p - '0');
-            ++digits;
-            --scale;
-            ++p;
-            any = true;
-        }
+        const char* f = ++p;
+        while (p < e && is_digit(*p)) m = m * 10 + static_cast<unsigned>(*p++ - '0');
+        frac = p - f;
+        digits += frac;
     }
-    if (!any) return false;
-    if (p < e && (*p == 'e' || *p == 'E')) {
-        const char* q = p + 1;
-        bool eneg = false;
-        if (q < e && (*q == '+' || *q == '-')) eneg = *q++ == '-';
-        if (q < e && is_digit(*q)) {
-            int x = 0;
-            while (q < e && is_digit(*q)) {
-                if (x > 100000) return false;
-                x = x * 10 + (*q++ - '0');
-            }
-            scale += eneg ? -x : x;
-        }
-    }
-    double v;
-    if (m == 0) {
-        v = 0.0;
-    } else {
-        if (m > (std::uint64_t{1} << 53) || scale < -22 || scale > 22) return false;
-        v = static_cast<double>(m);
-        v = scale < 0 ? v / kPow10[-scale] : v * kPow10[scale];
-    }
+    if (digits == 0 || digits > 19 || frac > 22 || m > (std::uint64_t{1} << 53)) return false;
+    if (p < e && (*p == 'e' || *p == 'E')) return false;
+    double v = static_cast<double>(m);
+    if (frac) v /= kPow10[frac];
     out = neg ? -v : v;
     return true;
 }
 
-}  // namespace
-
-bool parse_short(std::string_view text, std::int16_t& out) {
+bool general_short(std::string_view text, std::int16_t& out) {
     const char* p = text.data();
     const char* e = p + text.size();
     while (p < e && is_space(*p)) ++p;
@@ -128,7 +87,7 @@ bool parse_short(std::string_view text, std::int16_t& out) {
     return true;
 }
 
-bool parse_real(std::string_view text, double& out) {
+bool general_real(std::string_view text, double& out) {
     const char* p = text.data();
     const char* e = p + text.size();
     while (p < e && is_space(*p)) ++p;
@@ -151,6 +110,117 @@ bool parse_real(std::string_view text, double& out) {
     return scan_real(std::string_view(num, static_cast<std::size_t>(e - num)), out);
 }
 
+
+// Eight bytes at a time. Every mask below has the high bit of a byte set
+// where that byte is of interest; only the lowest set bit is relied upon,
+// since a carry may spill into the bytes above it.
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+
+std::uint64_t load8(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// Exact per byte: the bytes of x that are not zero.
+std::uint64_t nonzero_bytes(std::uint64_t x) {
+    return (((x & ~kHighs) + ~kHighs) | x) & kHighs;
+}
+
+// How many ASCII digits w starts with, 0 to 8.
+int leading_digits(std::uint64_t w) {
+    std::uint64_t a = (w & 0xF0F0F0F0F0F0F0F0ULL) ^ (kOnes * 0x30);
+    std::uint64_t b = ((w + kOnes * 0x06) & 0xF0F0F0F0F0F0F0F0ULL) ^ (kOnes * 0x30);
+    std::uint64_t stop = nonzero_bytes(a | b);
+    return stop ? __builtin_ctzll(stop) >> 3 : 8;
+}
+
+// The value of the first n (1 to 8) digits of w.
+std::uint64_t digits_value(std::uint64_t w, int n) {
+    w -= kOnes * '0';
+    if (n < 8) w = (w & ((std::uint64_t{1} << (8 * n)) - 1)) << (8 * (8 - n));
+    w = w * 10 + (w >> 8);
+    return ((w & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32)) +
+            ((w >> 16 & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >> 32;
+}
+
+constexpr std::uint64_t kPow10Int[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+
+// A terminated, padded copy for callers without padding of their own.
+template <typename T, typename F>
+bool with_padding(std::string_view text, T& out, F parse) {
+    char small[64] = {};
+    if (text.size() + kPad <= sizeof small) {
+        std::memcpy(small, text.data(), text.size());
+        return parse(std::string_view(small, text.size()), out);
+    }
+    std::string large(text);
+    large.append(kPad, '\0');
+    return parse(std::string_view(large.data(), text.size()), out);
+}
+
+}  // namespace
+
+bool parse_short_padded(std::string_view text, std::int16_t& out) {
+    // Blanks, then up to five digits: a code line as DXF writers right-align it.
+    const char* p = text.data();
+    const char* e = p + text.size();
+    std::uint64_t blanks = nonzero_bytes(load8(p) ^ (kOnes * ' '));
+    if (blanks) {
+        p += __builtin_ctzll(blanks) >> 3;
+        int n = leading_digits(load8(p));
+        if (n > 0 && n <= 5 && p + n <= e) {
+            std::uint64_t v = digits_value(load8(p), n);
+            if (v <= 32767) {
+                out = static_cast<std::int16_t>(v);
+                return true;
+            }
+        }
+    }
+    return general_short(text, out);
+}
+
+bool parse_real_padded(std::string_view text, double& out) {
+    // [-]digits[.digits] with at most 7 digits on each side, and no exponent.
+    const char* p = text.data();
+    const char* e = p + text.size();
+    bool neg = p < e && *p == '-';
+    p += neg;
+    std::uint64_t w = load8(p);
+    int whole = leading_digits(w);
+    if (whole < 8) {
+        std::uint64_t m = whole ? digits_value(w, whole) : 0;
+        const char* q = p + whole;
+        int frac = 0;
+        if (q < e && *q == '.') {
+            std::uint64_t f = load8(q + 1);
+            frac = leading_digits(f);
+            if (frac < 8) {
+                if (frac) m = m * kPow10Int[frac] + digits_value(f, frac);
+                q += 1 + frac;
+            }
+        }
+        // An exponent, or the x of "0x", is for the general road.
+        char next = q < e ? static_cast<char>(*q | 0x20) : '\0';
+        if (frac < 8 && whole + frac > 0 && q <= e && next != 'e' && next != 'x') {
+            double v = static_cast<double>(m);
+            if (frac) v /= kPow10[frac];
+            out = neg ? -v : v;
+            return true;
+        }
+    }
+    return general_real(text, out);
+}
+
+bool parse_short(std::string_view text, std::int16_t& out) {
+    return with_padding(text, out, parse_short_padded);
+}
+
+bool parse_real(std::string_view text, double& out) {
+    return with_padding(text, out, parse_real_padded);
+}
+
 namespace {
 
 char* fallback_g(char* p, double v) {
@@ -160,85 +230,107 @@ char* fallback_g(char* p, double v) {
     return p + n;
 }
 
-// Writes the decimal digits of v (below 10^6) right-aligned into 6 places.
-void six_digits(char* d, std::uint32_t v) {
-    for (int i = 5; i >= 0; --i) {
-        d[i] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    }
+// "00" to "99".
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The six digits of v (10^5 <= v < 10^6) into d[0..5]; the index of the
+// last one that is not zero.
+int six_digits(char* d, std::uint32_t v) {
+    std::uint32_t hi = v / 10000, mid = v / 100 % 100, lo = v % 100;
+    std::memcpy(d, kPairs + 2 * hi, 2);
+    std::memcpy(d + 2, kPairs + 2 * mid, 2);
+    std::memcpy(d + 4, kPairs + 2 * lo, 2);
+    int last = 5;
+    while (last > 0 && d[last] == '0') --last;
+    return last;
 }
 
 }  // namespace
 
 char* format_g(char* p, double v) {
-    if (!std::isfinite(v)) return fallback_g(p, v);
-    if (v == 0.0) {
-        if (std::signbit(v)) *p++ = '-';
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    int biased = static_cast<int>(bits >> 52 & 0x7ff);
+    if (biased == 0x7ff) return fallback_g(p, v);  // inf and nan
+    if ((bits << 1) == 0) {
+        if (bits) *p++ = '-';
         *p++ = '0';
         return p;
     }
+    // Only magnitudes that an exact power of ten scales into six digits take
+    // the fast road; the rest are rare in drawings.
     double a = std::fabs(v);
-    // Only magnitudes whose scale factor is an exact power of ten take the
-    // fast road; the rest are rare in drawings.
     if (!(a >= 1e-15 && a < 1e21)) return fallback_g(p, v);
 
-    int bits_exp;
-    std::frexp(a, &bits_exp);
-    int x = ((bits_exp - 1) * 78913) >> 18;  // floor(log10(2^(e-1))), one off at most
-    double t = 0;
-    for (int tries = 0; tries < 4; ++tries) {
-        int k = 5 - x;
-        if (k < -22 || k > 22) return fallback_g(p, v);
+    // The decade is floor(log10(2^e)) or one more: try both, keep the one in
+    // [10^5, 10^6). Without a branch, since drawings mix decades at random.
+    int x = ((biased - 1023) * 78913) >> 18;
+    int k = 5 - x;
+    double t;
+    if (k >= 1) {
+        double t0 = a * kPow10[k], t1 = a * kPow10[k - 1];
+        bool next = t0 >= 1e6;
+        t = next ? t1 : t0;
+        x += next;
+        k -= next;
+    } else {
         t = k >= 0 ? a * kPow10[k] : a / kPow10[-k];
-        if (t < 1e5) {
-            --x;
-        } else if (t >= 1e6) {
+        if (t >= 1e6) {
             ++x;
-        } else {
-            break;
+            --k;
+            t = k >= 0 ? a * kPow10[k] : a / kPow10[-k];
         }
     }
-    if (!(t >= 1e5 && t < 1e6)) return fallback_g(p, v);
-    // t carries at most half an ulp (about 6e-11) of error from the scaling,
-    // so away from a tie its rounding to an integer is the exact one.
-    double whole = std::floor(t);
+    // t is a * 10^k rounded once. Its fraction decides the rounding unless
+    // it is exactly one half: then the rounding error of t decides, found
+    // exactly by a fused multiply-add (10^k is exact for k >= 0); with no
+    // error the tie goes to the even digit, as printf does.
+    auto whole = static_cast<std::uint32_t>(t);
     double frac = t - whole;
-    if (std::fabs(frac - 0.5) < 1e-6) return fallback_g(p, v);
-    auto digits = static_cast<std::uint32_t>(whole) + (frac > 0.5 ? 1u : 0u);
-    if (digits == 1000000) {
-        digits = 100000;
+    bool up = frac > 0.5;
+    if (frac == 0.5) {
+        if (k < 0) return fallback_g(p, v);
+        double err = std::fma(a, kPow10[k], -t);
+        up = err > 0 || (err == 0 && (whole & 1));
+    }
+    std::uint32_t digits = whole + up;
+    if (digits >= 1000000) {
+        digits /= 10;  // 999999.5 and up rounded to 10^6: one decade up
         ++x;
     }
-    char d[6];
-    six_digits(d, digits);
-    int last = 5;  // the last nonzero digit; "%g" drops trailing zeros
-    while (last > 0 && d[last] == '0') --last;
+    char d[16] = {};
+    int last = six_digits(d, digits);
 
-    if (v < 0) *p++ = '-';
-    if (x < -4 || x >= 6) {
-        *p++ = d[0];
-        if (last > 0) {
-            *p++ = '.';
-            for (int i = 1; i <= last; ++i) *p++ = d[i];
-        }
-        *p++ = 'e';
-        *p++ = x < 0 ? '-' : '+';
-        int ax = x < 0 ? -x : x;
-        if (ax >= 100) *p++ = static_cast<char>('0' + ax / 100);
-        *p++ = static_cast<char>('0' + ax / 10 % 10);
-        *p++ = static_cast<char>('0' + ax % 10);
-    } else if (x >= 0) {
-        for (int i = 0; i <= x; ++i) *p++ = d[i];
-        if (last > x) {
-            *p++ = '.';
-            for (int i = x + 1; i <= last; ++i) *p++ = d[i];
-        }
-    } else {
-        *p++ = '0';
-        *p++ = '.';
-        for (int i = x + 1; i < 0; ++i) *p++ = '0';
-        for (int i = 0; i <= last; ++i) *p++ = d[i];
+    *p = '-';
+    p += bits >> 63;
+    if (x >= 0 && x < 6) {
+        // Whole words: the integer digits, then the point and the rest one
+        // place further on. Callers leave room for the bytes past the end.
+        std::memcpy(p, d, 8);
+        std::memcpy(p + x + 2, d + x + 1, 8);
+        p[x + 1] = '.';
+        return p + (last > x ? last + 2 : x + 1);
     }
+    if (x < 0 && x >= -4) {
+        std::memcpy(p, "0.000000", 8);
+        p += 1 - x;
+        std::memcpy(p, d, 8);
+        return p + last + 1;
+    }
+    *p++ = d[0];
+    if (last > 0) {
+        *p++ = '.';
+        for (int i = 1; i <= last; ++i) *p++ = d[i];
+    }
+    *p++ = 'e';
+    *p++ = x < 0 ? '-' : '+';
+    int ax = x < 0 ? -x : x;
+    if (ax >= 100) *p++ = static_cast<char>('0' + ax / 100);
+    *p++ = static_cast<char>('0' + ax / 10 % 10);
+    *p++ = static_cast<char>('0' + ax % 10);
     return p;
 }
 

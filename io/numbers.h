@@ -4,6 +4,7 @@
 // the C library itself.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -15,10 +16,17 @@ bool parse_short(std::string_view text, std::int16_t& out);
 // "%lf" on the text. On a refusal out is left as it was.
 bool parse_real(std::string_view text, double& out);
 
-// Longest text format_g writes: "-1.23457e-308".
-inline constexpr int kMaxG = 16;
+// The same for a text followed by at least kPad readable bytes of the same
+// buffer, which the word-at-a-time paths may load but never use.
+inline constexpr std::size_t kPad = 16;
+bool parse_short_padded(std::string_view text, std::int16_t& out);
+bool parse_real_padded(std::string_view text, double& out);
 
-// printf "%g"; returns the end of what was written.
+// Room format_g needs at p: the longest text is 13 bytes ("-1.23457e-308"),
+// and it may store whole words a little past the end of what it returns.
+inline constexpr int kMaxG = 24;
+
+// printf "%g"; returns the end of the text.
 char* format_g(char* p, double v);
 
 // printf "%d".

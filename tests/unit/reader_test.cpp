@@ -78,9 +78,8 @@ TEST(AsciiReader, OutcomeTable) {
         Fixture f(" -3\nvalue\n", false);
         EXPECT_EQ(ingroup(f.r), 0);
         EXPECT_EQ(f.r.g.gcode, -3);
-        std::string_view line;
-        ASSERT_TRUE(getline(f.r, line));  // the value line was not read
-        EXPECT_EQ(line, "value");
+        ASSERT_TRUE(getline(f.r));  // the value line was not read
+        EXPECT_EQ(f.r.last, "value");
     }
     {
         Fixture f(" 10\n", false);
@@ -109,9 +108,8 @@ TEST(AsciiReader, OutcomeTable) {
         Fixture f("100\nAcDbLine\n  0\nLINE\n", false);
         EXPECT_EQ(ingroup(f.r), 0);
         EXPECT_EQ(f.r.g.gcode, 100);
-        std::string_view line;
-        ASSERT_TRUE(getline(f.r, line));  // the value line was consumed
-        EXPECT_EQ(line, "  0");
+        ASSERT_TRUE(getline(f.r));  // the value line was consumed
+        EXPECT_EQ(f.r.last, "  0");
     }
 }
 
