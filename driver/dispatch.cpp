@@ -2,7 +2,6 @@
 // without a row is named as ignored.
 #include "driver/dispatch.h"
 
-#include <cstring>
 #include <string_view>
 
 #include "io/numbers.h"
@@ -36,7 +35,8 @@ void ignored(const Entity& e, Reports& r) {
 }
 
 struct Row {
-    std::string_view name;
+    constexpr Row(std::string_view n, Report r) : key(name_key(n)), report(r) {}
+    std::uint64_t key;
     Report report;
 };
 
@@ -50,7 +50,7 @@ constexpr Row kRows[] = {
 
 void dispatch(const Entity& e, Reports& r) {
     for (const Row& row : kRows) {
-        if (row.name.size() == e.ename_len && std::memcmp(row.name.data(), e.ename, e.ename_len) == 0) {
+        if (row.key == e.key) {
             row.report(e, r);
             return;
         }

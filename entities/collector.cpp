@@ -4,38 +4,36 @@
 #include "entities/collector.h"
 
 #include <cstring>
-#include <string_view>
 
 namespace dxf {
 
 namespace {
 
-using std::string_view_literals::operator""sv;
-
-bool is(const Entity& e, std::string_view name) {
-    return e.ename_len == name.size() && std::memcmp(e.ename, name.data(), name.size()) == 0;
-}
+constexpr std::uint64_t kText = name_key("TEXT"), kShape = name_key("SHAPE"),
+                        kInsert = name_key("INSERT"), kAttdef = name_key("ATTDEF"),
+                        kAttrib = name_key("ATTRIB"), kPolyline = name_key("POLYLINE"),
+                        kVertex = name_key("VERTEX"), kEndsec = name_key("ENDSEC");
 
 // The defaults of each kind that has them, in the order they are tried.
 void set_defaults(Collector& c) {
     Entity& e = c.rec;
     double* rg = e.rgroup;
     std::int16_t* ig = e.igroup;
-    if (is(e, "TEXT"sv)) {
+    if (e.key == kText) {
         rg[41] = 1.0, rg[50] = 0.0, rg[51] = 0.0;
         ig[71] = 0, ig[72] = 0;
-    } else if (is(e, "SHAPE"sv)) {
+    } else if (e.key == kShape) {
         rg[40] = 1.0, rg[50] = 0.0, rg[51] = 0.0;  // slot 40, the size: 41 gets no default
-    } else if (is(e, "INSERT"sv)) {
+    } else if (e.key == kInsert) {
         rg[41] = 1.0, rg[42] = 1.0, rg[43] = 1.0, rg[44] = 0.0, rg[45] = 0.0, rg[50] = 0.0;
         ig[66] = 0, ig[70] = 1, ig[71] = 1;
-    } else if (is(e, "ATTDEF"sv) || is(e, "ATTRIB"sv)) {
+    } else if (e.key == kAttdef || e.key == kAttrib) {
         rg[41] = 1.0, rg[50] = 0.0, rg[51] = 0.0;
         ig[71] = 0, ig[72] = 0, ig[73] = 0;
-    } else if (is(e, "POLYLINE"sv)) {
+    } else if (e.key == kPolyline) {
         rg[40] = 0.0, rg[41] = 0.0;
         ig[70] = 0;
-    } else if (is(e, "VERTEX"sv)) {
+    } else if (e.key == kVertex) {
         rg[40] = c.plsw, rg[41] = c.plew, rg[42] = 0.0, rg[50] = 0.0;
         ig[70] = 0;
     }
@@ -50,13 +48,15 @@ int inent(Reader& r, Collector& c) {
         dxferr(r);
         return 0;
     }
-    if (g.gtext_len == 6 && std::memcmp(g.gtext, "ENDSEC", 6) == 0) return 0;
+    std::uint64_t key = name_key(g.gtext, g.gtext_len);
+    if (key == kEndsec) return 0;
 
     // A longer type name is cut to 19 characters; it then matches no kind.
     std::size_t n = g.gtext_len < kNameSize - 1 ? g.gtext_len : kNameSize - 1;
     std::memcpy(e.ename, g.gtext, n);
     e.ename[n] = '\0';
     e.ename_len = n;
+    e.key = key;
 
     // The reset. The extrusion direction goes back to (0, 0, 0), not to the
     // (0, 0, 1) that DXF assumes: reports print it as reset.
@@ -97,7 +97,7 @@ int inent(Reader& r, Collector& c) {
         }
     }
 
-    if (is(e, "POLYLINE"sv)) {
+    if (e.key == kPolyline) {
         c.plsw = e.rgroup[40];
         c.plew = e.rgroup[41];
     }

@@ -17,10 +17,11 @@ std::string_view text_of(const char* b, const char* e) {
 }
 
 // A line that is not whole in the current block, or the end of the input.
-bool getline_slow(Reader& r) {
+[[gnu::noinline]] bool getline_slow(Reader& r) {
     Input& in = r.in;
     // The block and the spill buffer are about to be reused: move the last
-    // line out of their way, since a group dump may still show it.
+    // line out of their way, since a group dump may still show it. The
+    // padding lets the number readers load whole words past the text.
     if (r.last.data() == r.spill.data()) {
         std::size_t n = r.last.size();
         std::swap(r.spill, r.keep);
@@ -46,16 +47,11 @@ bool getline_slow(Reader& r) {
         in.cur = in.end;
     }
     if (!any) return false;
-    // The padding lets the number readers load whole words past the text.
     std::size_t n = r.spill.size();
     r.spill.append(kPad, '\0');
     r.last = text_of(r.spill.data(), r.spill.data() + n);
     return true;
 }
-
-}  // namespace
-
-namespace {
 
 // The first line feed or NUL at or after p; the sentinel at the end of the
 // block stops the scan. Eight bytes at a time: a byte is zero where
@@ -72,14 +68,14 @@ const char* find_stop(const char* p) {
     }
 }
 
-}  // namespace
-
-bool getline(Reader& r) {
+// Most lines lie whole inside the block.
+[[gnu::always_inline]] inline bool getline_fast(Reader& r) {
     Input& in = r.in;
     const char* stop = find_stop(in.cur);
-    if (stop != in.end) {
+    if (stop != in.end) [[likely]] {
         const char* lf = stop;
-        if (*stop == '\0') lf = static_cast<const char*>(std::memchr(stop, '\n', static_cast<std::size_t>(in.end - stop) + 1));
+        if (*stop == '\0') [[unlikely]]
+            lf = static_cast<const char*>(std::memchr(stop, '\n', static_cast<std::size_t>(in.end - stop) + 1));
         if (lf != in.end) {
             r.last = std::string_view(in.cur, static_cast<std::size_t>(stop - in.cur));
             in.cur = lf + 1;
@@ -89,17 +85,49 @@ bool getline(Reader& r) {
     return getline_slow(r);
 }
 
+// A code line as DXF writers put it: one to three characters, blanks before
+// the digits. Everything else goes through the general conversion.
+[[gnu::always_inline]] inline bool parse_code(std::string_view line, std::int16_t& out) {
+    const char* s = line.data();
+    unsigned v = 0;
+    switch (line.size()) {
+    case 3:
+        if (s[0] == ' ' && s[1] == ' ') {
+            v = static_cast<unsigned>(s[2] - '0');
+            if (v > 9) break;
+        } else if (s[0] == ' ') {
+            unsigned a = static_cast<unsigned>(s[1] - '0'), b = static_cast<unsigned>(s[2] - '0');
+            if (a > 9 || b > 9) break;
+            v = a * 10 + b;
+        } else {
+            unsigned a = static_cast<unsigned>(s[0] - '0'), b = static_cast<unsigned>(s[1] - '0'),
+                     c = static_cast<unsigned>(s[2] - '0');
+            if (a > 9 || b > 9 || c > 9) break;
+            v = a * 100 + b * 10 + c;
+        }
+        out = static_cast<std::int16_t>(v);
+        return true;
+    default:
+        break;
+    }
+    return parse_short_padded(line, out);
+}
+
+}  // namespace
+
+bool getline(Reader& r) { return getline_fast(r); }
+
 int ingroup_ascii(Reader& r) {
-    if (!getline(r)) return 0;
+    if (!getline_fast(r)) return 0;
     std::int16_t code;
-    if (!parse_short_padded(r.last, code)) {
+    if (!parse_code(r.last, code)) {
         r.errored = true;
         return 0;
     }
     Group& g = r.g;
     g.gcode = code;
     // A negative code has no value class; its value line stays unread.
-    if (code < 0 || !getline(r)) {
+    if (code < 0 || !getline_fast(r)) {
         r.errored = true;
         return 0;
     }

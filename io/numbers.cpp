@@ -145,7 +145,7 @@ std::uint64_t digits_value(std::uint64_t w, int n) {
             ((w >> 16 & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >> 32;
 }
 
-constexpr std::uint64_t kPow10Int[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+constexpr std::uint64_t kPow10Int[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
 // A terminated, padded copy for callers without padding of their own.
 template <typename T, typename F>
@@ -182,7 +182,8 @@ bool parse_short_padded(std::string_view text, std::int16_t& out) {
 }
 
 bool parse_real_padded(std::string_view text, double& out) {
-    // [-]digits[.digits] with at most 7 digits on each side, and no exponent.
+    // [-]digits[.digits]: up to 7 digits before the point, up to 15 after
+    // it, no exponent, and a mantissa that Clinger's rule covers.
     const char* p = text.data();
     const char* e = p + text.size();
     bool neg = p < e && *p == '-';
@@ -190,23 +191,33 @@ bool parse_real_padded(std::string_view text, double& out) {
     std::uint64_t w = load8(p);
     int whole = leading_digits(w);
     if (whole < 8) {
-        std::uint64_t m = whole ? digits_value(w, whole) : 0;
+        std::uint64_t m = whole ? digits_value(w, whole) : 0;  // wraps past 19 digits: refused below
         const char* q = p + whole;
         int frac = 0;
         if (q < e && *q == '.') {
-            std::uint64_t f = load8(q + 1);
-            frac = leading_digits(f);
-            if (frac < 8) {
-                if (frac) m = m * kPow10Int[frac] + digits_value(f, frac);
-                q += 1 + frac;
+            ++q;
+            for (int word = 0; word < 2; ++word) {
+                std::uint64_t f = load8(q);
+                int n = leading_digits(f);
+                if (n) m = m * kPow10Int[n] + digits_value(f, n);
+                q += n;
+                frac += n;
+                if (n < 8) break;
             }
         }
         // An exponent, or the x of "0x", is for the general road.
         char next = q < e ? static_cast<char>(*q | 0x20) : '\0';
-        if (frac < 8 && whole + frac > 0 && q <= e && next != 'e' && next != 'x') {
+        int digits = whole + frac;
+        if (frac < 16 && digits > 0 && digits <= 19 && m <= (std::uint64_t{1} << 53) && q <= e &&
+            next != 'e' && next != 'x') {
             double v = static_cast<double>(m);
             if (frac) v /= kPow10[frac];
-            out = neg ? -v : v;
+            // The sign as a bit: a third of drawing coordinates are negative,
+            // at random, which a branch would guess wrong.
+            std::uint64_t b;
+            std::memcpy(&b, &v, sizeof b);
+            b |= std::uint64_t{neg} << 63;
+            std::memcpy(&out, &b, sizeof out);
             return true;
         }
     }

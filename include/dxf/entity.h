@@ -4,15 +4,36 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 namespace dxf {
 
 inline constexpr std::size_t kNameSize = 20;  // ename: 19 characters and the terminator
 inline constexpr std::size_t kSlotSize = 80;  // a tgroup slot: 79 characters and the terminator
 
+// A name of one to eight characters as one number, its first character in
+// the lowest byte, so that a name compares with one test. Longer and empty
+// names give 0, which no name of a table has.
+constexpr std::uint64_t name_key(std::string_view s) {
+    if (s.empty() || s.size() > 8) return 0;
+    std::uint64_t k = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) k |= std::uint64_t{static_cast<unsigned char>(s[i])} << (8 * i);
+    return k;
+}
+
+// The same for a name in a buffer that has at least 8 readable bytes.
+inline std::uint64_t name_key(const char* buf, std::size_t len) {
+    if (len == 0 || len > 8) return 0;
+    std::uint64_t k;
+    std::memcpy(&k, buf, sizeof k);
+    return len == 8 ? k : k & ((std::uint64_t{1} << (8 * len)) - 1);
+}
+
 struct Entity {
     char ename[kNameSize] = {};
     std::size_t ename_len = 0;
+    std::uint64_t key = 0;  // name_key of ename
     char tgroup[10][kSlotSize] = {};
     double rgroup[60] = {};
     std::int16_t igroup[80] = {};
