@@ -3,7 +3,12 @@
 // (mostly polyline vertices, then lines and faces), every entity on a layer,
 // coordinates of 6 to 10 significant digits.
 //
-// usage: gen MEGABYTES ASCII_OUT BINARY_OUT [crlf|comments] [seed]
+// Besides the typical mix (plain, crlf, comments), shapes that stress one
+// path each, of the same size: one enormous line (longline), nothing but
+// comments (onlycomments), empty strings (emptystrings), one mesh of N count
+// 0 (mesh), and SECTION headers run after run (sections).
+//
+// usage: gen MEGABYTES ASCII_OUT BINARY_OUT [VARIANT] [SEED]
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -101,7 +106,7 @@ void point3(Writer& w, int base) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: gen MEGABYTES ASCII_OUT BINARY_OUT [crlf|comments] [seed]\n");
+        std::fprintf(stderr, "usage: gen MEGABYTES ASCII_OUT BINARY_OUT [VARIANT] [SEED]\n");
         return 2;
     }
     double mb = std::atof(argv[1]);
@@ -116,6 +121,15 @@ int main(int argc, char** argv) {
     std::fwrite("AutoCAD Binary DXF\r\n\x1a", 1, 21, w.fb);
     std::fputc(0, w.fb);
 
+    auto target = static_cast<std::size_t>(mb * 1e6);
+    auto room = [&] { return w.written + w.ascii.size() < target; };
+    if (variant == "sections") {
+        while (room()) {
+            w.str(0, "SECTION");
+            w.str(2, "HEADER");
+            w.flush(false);
+        }
+    }
     w.str(0, "SECTION");
     w.str(2, "HEADER");
     w.str(9, "$ACADVER");
@@ -123,12 +137,48 @@ int main(int argc, char** argv) {
     w.str(0, "ENDSEC");
     w.str(0, "SECTION");
     w.str(2, "ENTITIES");
-    auto target = static_cast<std::size_t>(mb * 1e6);
+    if (variant == "longline") {
+        // One TEXT whose string is the whole file.
+        w.str(0, "TEXT");
+        w.code(1);
+        w.flush(true);
+        std::string chunk(1 << 20, 'x');
+        while (w.written < target) {
+            std::fwrite(chunk.data(), 1, chunk.size(), w.fa);
+            std::fwrite(chunk.data(), 1, chunk.size(), w.fb);
+            w.written += chunk.size();
+        }
+        w.ascii += w.eol;
+        w.binary += '\0';
+    } else if (variant == "onlycomments") {
+        w.str(0, "POINT");
+        while (room()) {
+            w.comment("a comment, and another, and another");
+            w.flush(false);
+        }
+    } else if (variant == "emptystrings") {
+        w.str(0, "TEXT");
+        while (room()) {
+            w.str(1, "");
+            w.flush(false);
+        }
+    } else if (variant == "mesh") {
+        w.str(0, "POLYLINE");
+        w.integer(70, 16);
+        w.integer(71, 1000);
+        w.integer(72, 0);
+        while (room()) {
+            w.str(0, "VERTEX");
+            point3(w, 0);
+            w.flush(false);
+        }
+        w.str(0, "SEQEND");
+    }
     // Shares of entities other than vertices; a polyline brings about 28
     // vertices and its SEQEND, so vertices make a little over half.
-    while (w.written + w.ascii.size() < target) {
+    while (variant != "longline" && variant != "onlycomments" && variant != "emptystrings" &&
+           variant != "mesh" && room()) {
         int r = pick(45);
-        if (comments) w.comment("generated entity, annotated by a script that likes comments");
         if (r < 13) {
             w.str(0, "LINE");
             w.str(8, layer());
@@ -184,6 +234,9 @@ int main(int argc, char** argv) {
             w.str(0, "SEQEND");
             w.str(8, lay);
         }
+        // Inside the entity just written: a comment right after the section
+        // header would make the file malformed.
+        if (comments) w.comment("generated entity, annotated by a script that likes comments");
         w.flush(false);
     }
     w.str(0, "ENDSEC");

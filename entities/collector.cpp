@@ -78,7 +78,10 @@ int inent(Reader& r, Collector& c) {
         switch (class_of(code)) {
         case ValueClass::string: {
             std::size_t len = g.gtext_len < kSlotSize - 1 ? g.gtext_len : kSlotSize - 1;
-            std::memcpy(e.tgroup[code], g.gtext, len);
+            if (len < 16)
+                std::memcpy(e.tgroup[code], g.gtext, 16);  // gtext and the slot both hold more
+            else
+                std::memcpy(e.tgroup[code], g.gtext, len);
             e.tgroup[code][len] = '\0';
             break;
         }

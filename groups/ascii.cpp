@@ -135,7 +135,12 @@ int ingroup_ascii(Reader& r) {
     switch (class_of(code)) {
     case ValueClass::string: {
         std::size_t n = line.size() < kTextSize - 1 ? line.size() : kTextSize - 1;
-        std::memcpy(g.gtext, line.data(), n);
+        // Most strings are short names: one fixed-size copy, which the
+        // padding behind every line allows.
+        if (n < kPad)
+            std::memcpy(g.gtext, line.data(), kPad);
+        else
+            std::memcpy(g.gtext, line.data(), n);
         g.gtext[n] = '\0';
         g.gtext_len = n;
         return 1;

@@ -12,7 +12,7 @@ namespace dxf {
 
 class Input {
 public:
-    static constexpr std::size_t kBlock = 256 * 1024;
+    static constexpr std::size_t kBlock = 64 * 1024;
 
     // Room past the block for the sentinel and for word-sized loads that
     // start at or before it.

@@ -145,6 +145,10 @@ std::uint64_t digits_value(std::uint64_t w, int n) {
             ((w >> 16 & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >> 32;
 }
 
+constexpr double kSignedPow10[2][16] = {
+    {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15},
+    {-1e0, -1e1, -1e2, -1e3, -1e4, -1e5, -1e6, -1e7, -1e8, -1e9, -1e10, -1e11, -1e12, -1e13, -1e14, -1e15}};
+
 constexpr std::uint64_t kPow10Int[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
 // A terminated, padded copy for callers without padding of their own.
@@ -210,14 +214,10 @@ bool parse_real_padded(std::string_view text, double& out) {
         int digits = whole + frac;
         if (frac < 16 && digits > 0 && digits <= 19 && m <= (std::uint64_t{1} << 53) && q <= e &&
             next != 'e' && next != 'x') {
-            double v = static_cast<double>(m);
-            if (frac) v /= kPow10[frac];
-            // The sign as a bit: a third of drawing coordinates are negative,
+            // The sign rides on the divisor: x / -10^f is exactly -(x / 10^f),
+            // zero included, and a third of drawing coordinates are negative
             // at random, which a branch would guess wrong.
-            std::uint64_t b;
-            std::memcpy(&b, &v, sizeof b);
-            b |= std::uint64_t{neg} << 63;
-            std::memcpy(&out, &b, sizeof out);
+            out = static_cast<double>(m) / kSignedPow10[neg][frac];
             return true;
         }
     }
