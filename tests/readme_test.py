@@ -1,0 +1,40 @@
+#!/usr/bin/env python3
+"""The README's examples are real runs: every ```console block that starts
+with "$ dxf ARGS" or "$ cat FILE" is run from the repository's root (both
+output streams to one pipe, as on a terminal) and must print the block's
+lines exactly.
+
+usage: readme_test.py DXF README"""
+import os
+import re
+import shlex
+import subprocess
+import sys
+
+
+def main():
+    dxf, readme = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    root = os.path.dirname(readme)
+    with open(readme, encoding="utf-8") as f:
+        text = f.read()
+    passed = failed = 0
+    for block in re.findall(r"```console\n(.*?)```", text, re.S):
+        command, _, body = block.partition("\n")
+        words = shlex.split(command.removeprefix("$ "))
+        if words[0] == "dxf":
+            words[0] = dxf
+        p = subprocess.run(words, cwd=root, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        got = p.stdout.decode("latin-1")
+        want = body.removesuffix("\n")
+        # A block cannot show whether the last line ends in a line feed.
+        if got in (want, want + "\n"):
+            passed += 1
+        else:
+            failed += 1
+            print(f"not ok - {command}\n--- README\n{want}\n--- actual\n{got}")
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed or not passed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
