@@ -46,9 +46,10 @@ def peak_rss(cmd):
     would also count the memory of the Python process it was forked from."""
     if not os.path.exists("/usr/bin/time"):
         return "-"
-    p = subprocess.run(["/usr/bin/time", "-f", "%M"] + cmd, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.PIPE, text=True)
-    return int(p.stderr.strip().splitlines()[-1])
+    with tempfile.NamedTemporaryFile("r") as f:
+        subprocess.run(["/usr/bin/time", "-o", f.name, "-f", "%M"] + cmd, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        return int(f.read().strip().splitlines()[-1])
 
 
 def peers(path):

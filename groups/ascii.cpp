@@ -85,54 +85,53 @@ const char* find_stop(const char* p) {
     return getline_slow(r);
 }
 
-// A code line as DXF writers put it: one to three characters, blanks before
-// the digits. Everything else goes through the general conversion.
-[[gnu::always_inline]] inline bool parse_code(std::string_view line, std::int16_t& out) {
-    const char* s = line.data();
-    unsigned v = 0;
-    switch (line.size()) {
-    case 3:
-        if (s[0] == ' ' && s[1] == ' ') {
-            v = static_cast<unsigned>(s[2] - '0');
-            if (v > 9) break;
-        } else if (s[0] == ' ') {
-            unsigned a = static_cast<unsigned>(s[1] - '0'), b = static_cast<unsigned>(s[2] - '0');
-            if (a > 9 || b > 9) break;
-            v = a * 10 + b;
-        } else {
-            unsigned a = static_cast<unsigned>(s[0] - '0'), b = static_cast<unsigned>(s[1] - '0'),
-                     c = static_cast<unsigned>(s[2] - '0');
-            if (a > 9 || b > 9 || c > 9) break;
-            v = a * 100 + b * 10 + c;
-        }
-        out = static_cast<std::int16_t>(v);
-        return true;
-    default:
-        break;
-    }
-    return parse_short_padded(line, out);
-}
-
 }  // namespace
 
 bool getline(Reader& r) { return getline_fast(r); }
 
+// Takes the line [in.cur, end) when it ends at end, a line feed inside the
+// block: a number read in place then ends where its line does.
+bool take_line(Reader& r, const char* end) {
+    Input& in = r.in;
+    if (!end || *end != '\n' || end == in.end) return false;
+    r.last = std::string_view(in.cur, static_cast<std::size_t>(end - in.cur));
+    in.cur = end + 1;
+    return true;
+}
+
 int ingroup_ascii(Reader& r) {
-    if (!getline_fast(r)) return 0;
+    Input& in = r.in;
+    Group& g = r.g;
     std::int16_t code;
-    if (!parse_code(r.last, code)) {
+    // The plain forms of code and real lines are read in place, in one pass;
+    // every other line goes the general way: find its end, then convert it.
+    if (!take_line(r, plain_code(in.cur, code))) {
+        if (!getline_fast(r)) return 0;
+        if (!parse_short_padded(r.last, code)) {
+            r.errored = true;
+            return 0;
+        }
+    }
+    g.gcode = code;
+    // A negative code has no value class; its value line stays unread.
+    if (code < 0) {
         r.errored = true;
         return 0;
     }
-    Group& g = r.g;
-    g.gcode = code;
-    // A negative code has no value class; its value line stays unread.
-    if (code < 0 || !getline_fast(r)) {
+    ValueClass cls = class_of(code);
+    if (cls == ValueClass::real) {
+        double v;
+        if (take_line(r, plain_decimal(in.cur, v))) {
+            g.greal = v;
+            return 1;
+        }
+    }
+    if (!getline_fast(r)) {
         r.errored = true;
         return 0;
     }
     std::string_view line = r.last;
-    switch (class_of(code)) {
+    switch (cls) {
     case ValueClass::string: {
         std::size_t n = line.size() < kTextSize - 1 ? line.size() : kTextSize - 1;
         // Most strings are short names: one fixed-size copy, which the

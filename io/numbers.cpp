@@ -167,7 +167,7 @@ bool with_padding(std::string_view text, T& out, F parse) {
 }  // namespace
 
 bool parse_short_padded(std::string_view text, std::int16_t& out) {
-    // Blanks, then up to five digits: a code line as DXF writers right-align it.
+    // Blanks, then up to five digits: how DXF writers right-align integers.
     const char* p = text.data();
     const char* e = p + text.size();
     std::uint64_t blanks = nonzero_bytes(load8(p) ^ (kOnes * ' '));
@@ -185,41 +185,60 @@ bool parse_short_padded(std::string_view text, std::int16_t& out) {
     return general_short(text, out);
 }
 
-bool parse_real_padded(std::string_view text, double& out) {
+const char* plain_decimal(const char* p, double& out) {
     // [-]digits[.digits]: up to 7 digits before the point, up to 15 after
-    // it, no exponent, and a mantissa that Clinger's rule covers.
-    const char* p = text.data();
-    const char* e = p + text.size();
-    bool neg = p < e && *p == '-';
+    // it, and a mantissa that Clinger's rule covers.
+    bool neg = *p == '-';
     p += neg;
     std::uint64_t w = load8(p);
     int whole = leading_digits(w);
-    if (whole < 8) {
-        std::uint64_t m = whole ? digits_value(w, whole) : 0;  // wraps past 19 digits: refused below
-        const char* q = p + whole;
-        int frac = 0;
-        if (q < e && *q == '.') {
-            ++q;
-            for (int word = 0; word < 2; ++word) {
-                std::uint64_t f = load8(q);
-                int n = leading_digits(f);
-                if (n) m = m * kPow10Int[n] + digits_value(f, n);
-                q += n;
-                frac += n;
-                if (n < 8) break;
-            }
+    if (whole == 8) return nullptr;
+    std::uint64_t m = whole ? digits_value(w, whole) : 0;  // wraps past 19 digits: refused below
+    const char* q = p + whole;
+    int frac = 0;
+    if (*q == '.') {
+        ++q;
+        for (int word = 0; word < 2; ++word) {
+            std::uint64_t f = load8(q);
+            int n = leading_digits(f);
+            if (n) m = m * kPow10Int[n] + digits_value(f, n);
+            q += n;
+            frac += n;
+            if (n < 8) break;
         }
-        // An exponent, or the x of "0x", is for the general road.
-        char next = q < e ? static_cast<char>(*q | 0x20) : '\0';
-        int digits = whole + frac;
-        if (frac < 16 && digits > 0 && digits <= 19 && m <= (std::uint64_t{1} << 53) && q <= e &&
-            next != 'e' && next != 'x') {
-            // The sign rides on the divisor: x / -10^f is exactly -(x / 10^f),
-            // zero included, and a third of drawing coordinates are negative
-            // at random, which a branch would guess wrong.
-            out = static_cast<double>(m) / kSignedPow10[neg][frac];
-            return true;
-        }
+    }
+    int digits = whole + frac;
+    // An exponent, or the x of "0x", is for the general road.
+    char next = static_cast<char>(*q | 0x20);
+    if (frac >= 16 || digits == 0 || digits > 19 || m > (std::uint64_t{1} << 53) || next == 'e' || next == 'x')
+        return nullptr;
+    // The sign rides on the divisor: x / -10^f is exactly -(x / 10^f),
+    // zero included, and a third of drawing coordinates are negative at
+    // random, which a branch would guess wrong.
+    out = static_cast<double>(m) / kSignedPow10[neg][frac];
+    return q;
+}
+
+const char* plain_code(const char* p, std::int16_t& out) {
+    while (*p == ' ') ++p;
+    unsigned v = 0;
+    int n = 0;
+    for (; n < 4; ++n, ++p) {
+        auto d = static_cast<unsigned>(*p - '0');
+        if (d > 9) break;
+        v = v * 10 + d;
+    }
+    if (n == 0 || n == 4) return nullptr;
+    out = static_cast<std::int16_t>(v);
+    return p;
+}
+
+bool parse_real_padded(std::string_view text, double& out) {
+    double v;
+    const char* q = plain_decimal(text.data(), v);
+    if (q && q <= text.data() + text.size()) {
+        out = v;
+        return true;
     }
     return general_real(text, out);
 }

@@ -22,6 +22,14 @@ inline constexpr std::size_t kPad = 16;
 bool parse_short_padded(std::string_view text, std::int16_t& out);
 bool parse_real_padded(std::string_view text, double& out);
 
+// The plain forms, read in place at p, which must have 32 readable bytes:
+// [-]digits[.digits] (no exponent, at most 19 digits), and blanks followed
+// by one to three digits. The end of the number, or nullptr when the text
+// at p is not of that form and the general conversion must decide; the
+// caller checks that the number ends where its line does.
+const char* plain_decimal(const char* p, double& out);
+const char* plain_code(const char* p, std::int16_t& out);
+
 // Room format_g needs at p: the longest text is 13 bytes ("-1.23457e-308"),
 // and it may store whole words a little past the end of what it returns.
 inline constexpr int kMaxG = 24;
