@@ -41,6 +41,21 @@ bool gettype(Reader& r, std::int16_t& type) {
 bool getstring(Reader& r) {
     Input& in = r.in;
     Group& g = r.g;
+    // Most strings are short names whose NUL lies in the first word: copy
+    // them as one word, which the slack behind the block allows.
+    std::uint64_t w;
+    std::memcpy(&w, in.cur, sizeof w);
+    std::uint64_t zero = (w - 0x0101010101010101ULL) & ~w & 0x8080808080808080ULL;
+    if (zero) {
+        auto len = static_cast<std::size_t>(__builtin_ctzll(zero) >> 3);
+        if (in.cur + len < in.end) {
+            std::memcpy(g.gtext, &w, sizeof w);
+            g.gtext[len] = '\0';
+            g.gtext_len = len;
+            in.cur += len + 1;
+            return true;
+        }
+    }
     std::size_t n = 0;
     bool whole = false;
     while (!whole) {

@@ -1,10 +1,9 @@
-// Exact number conversions. Reals come in through a short decimal path that
-// is exact by construction (Clinger: a mantissa below 2^53 and a power of ten
-// up to 10^22 are both exact doubles, so one multiplication or division
-// rounds correctly), then std::from_chars for other decimal forms, then
-// sscanf for what neither can decide (hexadecimal, inf, nan, overflow,
-// underflow). "%g" goes out through a scaled integer path that declines near
-// a rounding tie, then snprintf.
+// Exact number conversions. Reals come in through a plain decimal path
+// that is exact by construction (Clinger: a mantissa below 2^53 and a power
+// of ten up to 10^22 are both exact doubles, so one division rounds
+// correctly), then std::from_chars for other decimal forms, then sscanf for
+// what neither can decide (hexadecimal, inf, nan, overflow, underflow). The
+// fast "%g" is inline in numbers.h; what it cannot decide comes here.
 #include "io/numbers.h"
 
 #include <charconv>
@@ -18,9 +17,7 @@ namespace dxf {
 
 namespace {
 
-constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+using detail::kPow10;
 
 // White space as the C locale's isspace sees it.
 constexpr bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -251,117 +248,11 @@ bool parse_real(std::string_view text, double& out) {
     return with_padding(text, out, parse_real_padded);
 }
 
-namespace {
-
-char* fallback_g(char* p, double v) {
+char* format_g_general(char* p, double v) {
     char tmp[32];
     int n = std::snprintf(tmp, sizeof tmp, "%g", v);
     std::memcpy(p, tmp, static_cast<std::size_t>(n));
     return p + n;
-}
-
-// "00" to "99".
-constexpr char kPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// The six digits of v (10^5 <= v < 10^6) into d[0..5]; the index of the
-// last one that is not zero.
-int six_digits(char* d, std::uint32_t v) {
-    std::uint32_t hi = v / 10000, mid = v / 100 % 100, lo = v % 100;
-    std::memcpy(d, kPairs + 2 * hi, 2);
-    std::memcpy(d + 2, kPairs + 2 * mid, 2);
-    std::memcpy(d + 4, kPairs + 2 * lo, 2);
-    int last = 5;
-    while (last > 0 && d[last] == '0') --last;
-    return last;
-}
-
-}  // namespace
-
-char* format_g(char* p, double v) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    int biased = static_cast<int>(bits >> 52 & 0x7ff);
-    if (biased == 0x7ff) return fallback_g(p, v);  // inf and nan
-    if ((bits << 1) == 0) {
-        if (bits) *p++ = '-';
-        *p++ = '0';
-        return p;
-    }
-    // Only magnitudes that an exact power of ten scales into six digits take
-    // the fast road; the rest are rare in drawings.
-    double a = std::fabs(v);
-    if (!(a >= 1e-15 && a < 1e21)) return fallback_g(p, v);
-
-    // The decade is floor(log10(2^e)) or one more: try both, keep the one in
-    // [10^5, 10^6). Without a branch, since drawings mix decades at random.
-    int x = ((biased - 1023) * 78913) >> 18;
-    int k = 5 - x;
-    double t;
-    if (k >= 1) {
-        double t0 = a * kPow10[k], t1 = a * kPow10[k - 1];
-        bool next = t0 >= 1e6;
-        t = next ? t1 : t0;
-        x += next;
-        k -= next;
-    } else {
-        t = k >= 0 ? a * kPow10[k] : a / kPow10[-k];
-        if (t >= 1e6) {
-            ++x;
-            --k;
-            t = k >= 0 ? a * kPow10[k] : a / kPow10[-k];
-        }
-    }
-    // t is a * 10^k rounded once. Its fraction decides the rounding unless
-    // it is exactly one half: then the rounding error of t decides, found
-    // exactly by a fused multiply-add (10^k is exact for k >= 0); with no
-    // error the tie goes to the even digit, as printf does.
-    auto whole = static_cast<std::uint32_t>(t);
-    double frac = t - whole;
-    bool up = frac > 0.5;
-    if (frac == 0.5) {
-        if (k < 0) return fallback_g(p, v);
-        double err = std::fma(a, kPow10[k], -t);
-        up = err > 0 || (err == 0 && (whole & 1));
-    }
-    std::uint32_t digits = whole + up;
-    if (digits >= 1000000) {
-        digits /= 10;  // 999999.5 and up rounded to 10^6: one decade up
-        ++x;
-    }
-    char d[16] = {};
-    int last = six_digits(d, digits);
-
-    *p = '-';
-    p += bits >> 63;
-    if (x >= 0 && x < 6) {
-        // Whole words: the integer digits, then the point and the rest one
-        // place further on. Callers leave room for the bytes past the end.
-        std::memcpy(p, d, 8);
-        std::memcpy(p + x + 2, d + x + 1, 8);
-        p[x + 1] = '.';
-        return p + (last > x ? last + 2 : x + 1);
-    }
-    if (x < 0 && x >= -4) {
-        std::memcpy(p, "0.000000", 8);
-        p += 1 - x;
-        std::memcpy(p, d, 8);
-        return p + last + 1;
-    }
-    *p++ = d[0];
-    if (last > 0) {
-        *p++ = '.';
-        for (int i = 1; i <= last; ++i) *p++ = d[i];
-    }
-    *p++ = 'e';
-    *p++ = x < 0 ? '-' : '+';
-    int ax = x < 0 ? -x : x;
-    if (ax >= 100) *p++ = static_cast<char>('0' + ax / 100);
-    *p++ = static_cast<char>('0' + ax / 10 % 10);
-    *p++ = static_cast<char>('0' + ax % 10);
-    return p;
 }
 
 char* format_d(char* p, int v) {

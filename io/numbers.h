@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cmath>
+#include <cstring>
 #include <string_view>
 
 namespace dxf {
@@ -34,10 +36,124 @@ const char* plain_code(const char* p, std::int16_t& out);
 // and it may store whole words a little past the end of what it returns.
 inline constexpr int kMaxG = 24;
 
-// printf "%g"; returns the end of the text.
-char* format_g(char* p, double v);
+// printf "%g"; returns the end of the text. Inline: reports call it for
+// every number they print.
+inline char* format_g(char* p, double v);
+
+// printf "%g" through the C library itself.
+char* format_g_general(char* p, double v);
 
 // printf "%d".
 char* format_d(char* p, int v);
+
+namespace detail {
+
+inline constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// "00" to "99".
+inline constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The six digits of v (10^5 <= v < 10^6) into d[0..5]; the index of the
+// last one that is not zero.
+inline int six_digits(char* d, std::uint32_t v) {
+    std::uint32_t hi = v / 10000, mid = v / 100 % 100, lo = v % 100;
+    std::memcpy(d, kPairs + 2 * hi, 2);
+    std::memcpy(d + 2, kPairs + 2 * mid, 2);
+    std::memcpy(d + 4, kPairs + 2 * lo, 2);
+    int last = 5;
+    while (last > 0 && d[last] == '0') --last;
+    return last;
+}
+
+}  // namespace detail
+
+[[gnu::always_inline]] inline char* format_g(char* p, double v) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    int biased = static_cast<int>(bits >> 52 & 0x7ff);
+    if (biased == 0x7ff) return format_g_general(p, v);  // inf and nan
+    if ((bits << 1) == 0) {
+        if (bits) *p++ = '-';
+        *p++ = '0';
+        return p;
+    }
+    // Only magnitudes that an exact power of ten scales into six digits take
+    // the fast road; the rest are rare in drawings.
+    double a = std::fabs(v);
+    if (!(a >= 1e-15 && a < 1e21)) return format_g_general(p, v);
+
+    // The decade is floor(log10(2^e)) or one more: try both, keep the one in
+    // [10^5, 10^6). Without a branch, since drawings mix decades at random.
+    int x = ((biased - 1023) * 78913) >> 18;
+    int k = 5 - x;
+    double t;
+    if (k >= 1) {
+        double t0 = a * detail::kPow10[k], t1 = a * detail::kPow10[k - 1];
+        bool next = t0 >= 1e6;
+        t = next ? t1 : t0;
+        x += next;
+        k -= next;
+    } else {
+        t = k >= 0 ? a * detail::kPow10[k] : a / detail::kPow10[-k];
+        if (t >= 1e6) {
+            ++x;
+            --k;
+            t = k >= 0 ? a * detail::kPow10[k] : a / detail::kPow10[-k];
+        }
+    }
+    // t is a * 10^k rounded once. Its fraction decides the rounding unless
+    // it is exactly one half: then the rounding error of t decides, found
+    // exactly by a fused multiply-add (10^k is exact for k >= 0); with no
+    // error the tie goes to the even digit, as printf does.
+    auto whole = static_cast<std::uint32_t>(t);
+    double frac = t - whole;
+    bool up = frac > 0.5;
+    if (frac == 0.5) {
+        if (k < 0) return format_g_general(p, v);
+        double err = std::fma(a, detail::kPow10[k], -t);
+        up = err > 0 || (err == 0 && (whole & 1));
+    }
+    std::uint32_t digits = whole + up;
+    if (digits >= 1000000) {
+        digits /= 10;  // 999999.5 and up rounded to 10^6: one decade up
+        ++x;
+    }
+    char d[16] = {};
+    int last = detail::six_digits(d, digits);
+
+    *p = '-';
+    p += bits >> 63;
+    if (x >= 0 && x < 6) {
+        // Whole words: the integer digits, then the point and the rest one
+        // place further on. Callers leave room for the bytes past the end.
+        std::memcpy(p, d, 8);
+        std::memcpy(p + x + 2, d + x + 1, 8);
+        p[x + 1] = '.';
+        return p + (last > x ? last + 2 : x + 1);
+    }
+    if (x < 0 && x >= -4) {
+        std::memcpy(p, "0.000000", 8);
+        p += 1 - x;
+        std::memcpy(p, d, 8);
+        return p + last + 1;
+    }
+    *p++ = d[0];
+    if (last > 0) {
+        *p++ = '.';
+        for (int i = 1; i <= last; ++i) *p++ = d[i];
+    }
+    *p++ = 'e';
+    *p++ = x < 0 ? '-' : '+';
+    int ax = x < 0 ? -x : x;
+    if (ax >= 100) *p++ = static_cast<char>('0' + ax / 100);
+    *p++ = static_cast<char>('0' + ax / 10 % 10);
+    *p++ = static_cast<char>('0' + ax % 10);
+    return p;
+}
 
 }  // namespace dxf
