@@ -52,10 +52,7 @@ int inent(Reader& r, Collector& c) {
     if (key == kEndsec) return 0;
 
     // A longer type name is cut to 19 characters; it then matches no kind.
-    std::size_t n = g.gtext_len < kNameSize - 1 ? g.gtext_len : kNameSize - 1;
-    std::memcpy(e.ename, g.gtext, n);
-    e.ename[n] = '\0';
-    e.ename_len = n;
+    e.ename_len = keep_text(e.ename, g.gtext, g.gtext_len);
     e.key = key;
 
     // The reset. The extrusion direction goes back to (0, 0, 0), not to the
@@ -76,15 +73,9 @@ int inent(Reader& r, Collector& c) {
         int code = g.gcode;
         if (code == 0) break;
         switch (class_of(code)) {
-        case ValueClass::string: {
-            std::size_t len = g.gtext_len < kSlotSize - 1 ? g.gtext_len : kSlotSize - 1;
-            if (len < 16)
-                std::memcpy(e.tgroup[code], g.gtext, 16);  // gtext and the slot both hold more
-            else
-                std::memcpy(e.tgroup[code], g.gtext, len);
-            e.tgroup[code][len] = '\0';
+        case ValueClass::string:
+            keep_text(e.tgroup[code], g.gtext, g.gtext_len);
             break;
-        }
         case ValueClass::real:
             if (code < 60)
                 e.rgroup[code] = g.greal;

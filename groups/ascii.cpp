@@ -132,18 +132,9 @@ int ingroup_ascii(Reader& r) {
     }
     std::string_view line = r.last;
     switch (cls) {
-    case ValueClass::string: {
-        std::size_t n = line.size() < kTextSize - 1 ? line.size() : kTextSize - 1;
-        // Most strings are short names: one fixed-size copy, which the
-        // padding behind every line allows.
-        if (n < kPad)
-            std::memcpy(g.gtext, line.data(), kPad);
-        else
-            std::memcpy(g.gtext, line.data(), n);
-        g.gtext[n] = '\0';
-        g.gtext_len = n;
+    case ValueClass::string:
+        g.gtext_len = keep_text(g.gtext, line.data(), line.size());  // lines have padding behind them
         return 1;
-    }
     case ValueClass::real:
         if (parse_real_padded(line, g.greal)) return 1;
         break;
