@@ -4,7 +4,6 @@
 
 #include <string_view>
 
-#include "io/numbers.h"
 
 namespace dxf {
 
@@ -13,11 +12,7 @@ namespace {
 void point(const Entity& e, Reports& r) {
     char* p = r.out.begin();
     p = put(p, "Point at ");
-    p = format_g(p, e.rgroup[10]);
-    *p++ = ',';
-    p = format_g(p, e.rgroup[20]);
-    *p++ = ',';
-    p = format_g(p, e.rgroup[30]);
+    p = put3(p, e.rgroup[10], ",", e.rgroup[20], ",", e.rgroup[30]);
     *p++ = '\n';
     r.out.end(p);
 }

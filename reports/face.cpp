@@ -1,7 +1,6 @@
 // 3DFACE report: the four corners and the invisible edges. The edge texts
 // end in a slash and the letter n, not in a line feed; scripts read the
 // report so, and it stays so.
-#include "io/numbers.h"
 #include "reports/reports.h"
 
 namespace dxf {
@@ -22,11 +21,7 @@ void face(const Entity& e, Reports& r) {
     p = put(p, "\n3DFACE:     x,y,z\n");
     for (int i = 0; i < 4; ++i) {
         p = put(p, kCorner[i]);
-        p = format_g(p, pt[3 * i]);
-        p = put(p, ", ");
-        p = format_g(p, pt[3 * i + 1]);
-        p = put(p, ", ");
-        p = format_g(p, pt[3 * i + 2]);
+        p = put3(p, pt[3 * i], ", ", pt[3 * i + 1], ", ", pt[3 * i + 2]);
         *p++ = '\n';
     }
     int flags = e.igroup[70];

@@ -3,7 +3,6 @@
 // Counts, ranges and order are not checked: a vertex out of place is printed
 // as the state says, and a mesh with more vertices than its counts goes on
 // numbering.
-#include "io/numbers.h"
 #include "reports/reports.h"
 
 namespace dxf {
@@ -51,11 +50,7 @@ void pline(const Entity& e, Reports& r) {
         p = put(p, "\nPolyline: ");
         p = put(p, open_or_closed(flags, 1));
         p = put(p, "\n          normal dir = ");
-        p = format_g(p, e.normal[0]);
-        *p++ = ' ';
-        p = format_g(p, e.normal[1]);
-        *p++ = ' ';
-        p = format_g(p, e.normal[2]);
+        p = put3(p, e.normal[0], " ", e.normal[1], " ", e.normal[2]);
         p = put(p, "\n          extrusion distance = ");
         p = format_g(p, e.rgroup[39]);
     }
@@ -82,18 +77,10 @@ void vert(const Entity& e, Reports& r) {
         *p++ = ',';
         p = format_d(p, m.ncount);
         p = put(p, "]:  ");
-        p = format_g(p, g[10]);
-        p = put(p, ",  ");
-        p = format_g(p, g[20]);
-        p = put(p, ", ");
-        p = format_g(p, g[30]);
+        p = put3(p, g[10], ",  ", g[20], ", ", g[30]);
     } else {
         p = put(p, "\nVertex: x = ");
-        p = format_g(p, g[10]);
-        p = put(p, ", y = ");
-        p = format_g(p, g[20]);
-        p = put(p, ", z = ");
-        p = format_g(p, g[30]);
+        p = put3(p, g[10], ", y = ", g[20], ", z = ", g[30]);
     }
     if (g[42] > 0) {
         p = put(p, "        arc, bulge = ");

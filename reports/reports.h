@@ -3,8 +3,11 @@
 // lives here and which nothing else touches.
 #pragma once
 
+#include <string_view>
+
 #include "dxf/entity.h"
 #include "dxf/mesh.h"
+#include "io/numbers.h"
 #include "io/stream.h"
 
 namespace dxf {
@@ -16,6 +19,16 @@ struct Reports {
 };
 
 using Report = void (*)(const Entity&, Reports&);
+
+// Three numbers with the texts between them, as most report lines hold a
+// point: "x<a>y<b>z".
+inline char* put3(char* p, double x, std::string_view a, double y, std::string_view b, double z) {
+    p = format_g(p, x);
+    p = put(p, a);
+    p = format_g(p, y);
+    p = put(p, b);
+    return format_g(p, z);
+}
 
 void line(const Entity& e, Reports& r);
 void circ(const Entity& e, Reports& r);

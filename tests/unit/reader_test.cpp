@@ -5,34 +5,12 @@
 #include <string>
 
 #include "groups/reader.h"
+#include "piece_source.h"
 
 namespace dxf {
 namespace {
 
 using namespace std::string_literals;
-
-// Returns the bytes in reads of at most `chunk` bytes, so that lines and
-// values straddle block boundaries everywhere.
-class ChunkySource final : public Source {
-public:
-    ChunkySource(std::string bytes, std::size_t chunk) : bytes_(std::move(bytes)), chunk_(chunk) {}
-    long long read(char* buf, std::size_t n) override {
-        std::size_t take = std::min({n, chunk_, bytes_.size() - pos_});
-        bytes_.copy(buf, take, pos_);
-        pos_ += take;
-        return static_cast<long long>(take);
-    }
-    bool seek(long long o) override {
-        pos_ = std::min(static_cast<std::size_t>(o), bytes_.size());
-        return true;
-    }
-    bool close() override { return true; }
-
-private:
-    std::string bytes_;
-    std::size_t chunk_;
-    std::size_t pos_ = 0;
-};
 
 struct Fixture {
     Fixture(std::string bytes, bool binary, std::size_t chunk = 1 << 20)
@@ -40,7 +18,7 @@ struct Fixture {
         r.binary = binary;
         r.in.start(&src, !binary);
     }
-    ChunkySource src;
+    PieceSource src;
     StringSink err_sink;
     Stream err;
     Reader r;

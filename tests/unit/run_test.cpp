@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dxf/run.h"
+#include "piece_source.h"
 
 #ifndef DXF_SAMPLES
 #error DXF_SAMPLES must name the samples folder
@@ -18,32 +19,6 @@ namespace {
 
 using namespace std::string_literals;
 
-// Serves bytes in reads of at most `chunk`, fails reads from byte `fail_at`
-// on, and fails to close when told to.
-class TestSource final : public Source {
-public:
-    TestSource(std::string b, std::size_t chunk, std::size_t fail_at, bool close_fails)
-        : bytes_(std::move(b)), chunk_(chunk), fail_at_(fail_at), close_fails_(close_fails) {}
-    long long read(char* buf, std::size_t n) override {
-        if (pos_ >= fail_at_) return -1;
-        std::size_t take = std::min({n, chunk_, bytes_.size() - pos_, fail_at_ - pos_});
-        bytes_.copy(buf, take, pos_);
-        pos_ += take;
-        return static_cast<long long>(take);
-    }
-    bool seek(long long o) override {
-        pos_ = std::min(static_cast<std::size_t>(o), bytes_.size());
-        return true;
-    }
-    bool close() override { return !close_fails_; }
-
-private:
-    std::string bytes_;
-    std::size_t chunk_, fail_at_;
-    bool close_fails_;
-    std::size_t pos_ = 0;
-};
-
 struct TestOpener final : Opener {
     std::string bytes;
     std::size_t chunk = 1 << 30;
@@ -52,7 +27,7 @@ struct TestOpener final : Opener {
     int opens_allowed = 100;
     std::unique_ptr<Source> open(const std::string& name) override {
         if (name != "in.dxf" || opens_allowed-- <= 0) return nullptr;
-        return std::make_unique<TestSource>(bytes, chunk, fail_at, close_fails);
+        return std::make_unique<PieceSource>(bytes, chunk, fail_at, close_fails);
     }
 };
 

@@ -1,0 +1,39 @@
+// A byte source for tests: serves its bytes in reads of at most `chunk`
+// bytes, so that lines and values straddle block boundaries everywhere;
+// fails every read from byte `fail_at` on, and its close when told to.
+#pragma once
+
+#include <algorithm>
+#include <string>
+
+#include "io/source.h"
+
+namespace dxf {
+
+class PieceSource final : public Source {
+public:
+    explicit PieceSource(std::string bytes, std::size_t chunk = 1 << 30, std::size_t fail_at = std::string::npos,
+                         bool close_fails = false)
+        : bytes_(std::move(bytes)), chunk_(chunk), fail_at_(fail_at), close_fails_(close_fails) {}
+
+    long long read(char* buf, std::size_t n) override {
+        if (pos_ >= fail_at_) return -1;
+        std::size_t take = std::min({n, chunk_, bytes_.size() - pos_, fail_at_ - pos_});
+        bytes_.copy(buf, take, pos_);
+        pos_ += take;
+        return static_cast<long long>(take);
+    }
+    bool seek(long long o) override {
+        pos_ = std::min(static_cast<std::size_t>(o), bytes_.size());
+        return true;
+    }
+    bool close() override { return !close_fails_; }
+
+private:
+    std::string bytes_;
+    std::size_t chunk_, fail_at_;
+    bool close_fails_;
+    std::size_t pos_ = 0;
+};
+
+}  // namespace dxf
