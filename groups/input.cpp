@@ -40,17 +40,13 @@ bool Input::refill() {
                 e = z;
                 ended_ = true;
             }
-            // Squeeze out the carriage returns in place.
-            char* w = static_cast<char*>(std::memchr(b, '\r', static_cast<std::size_t>(e - b)));
-            if (w) {
-                const char* r = w + 1;
-                while (r < e) {
-                    const char* cr = static_cast<const char*>(std::memchr(r, '\r', static_cast<std::size_t>(e - r)));
-                    const char* stop = cr ? cr : e;
-                    std::size_t n = static_cast<std::size_t>(stop - r);
-                    std::memmove(w, r, n);
-                    w += n;
-                    r = stop + 1;
+            // Squeeze out the carriage returns in place, from the first one
+            // on: in CR LF files they are one byte in a few, too dense to
+            // hop between.
+            if (char* w = static_cast<char*>(std::memchr(b, '\r', static_cast<std::size_t>(e - b)))) {
+                for (const char* r = w; r < e; ++r) {
+                    *w = *r;
+                    w += *r != '\r';
                 }
                 e = w;
             }
