@@ -85,10 +85,6 @@ const char* find_stop(const char* p) {
     return getline_slow(r);
 }
 
-}  // namespace
-
-bool getline(Reader& r) { return getline_fast(r); }
-
 // Takes the line [in.cur, end) when it ends at end, a line feed inside the
 // block: a number read in place then ends where its line does.
 bool take_line(Reader& r, const char* end) {
@@ -98,6 +94,11 @@ bool take_line(Reader& r, const char* end) {
     in.cur = end + 1;
     return true;
 }
+
+}  // namespace
+
+bool getline(Reader& r) { return getline_fast(r); }
+
 
 int ingroup_ascii(Reader& r) {
     Input& in = r.in;

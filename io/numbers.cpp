@@ -1,13 +1,12 @@
 // Exact number conversions. Reals come in through a plain decimal path
-// that is exact by construction (Clinger: a mantissa below 2^53 and a power
-// of ten up to 10^22 are both exact doubles, so one division rounds
+// that is exact by construction (Clinger: a mantissa of at most 2^53 and a
+// power of ten up to 10^15 are both exact doubles, so one division rounds
 // correctly), then std::from_chars for other decimal forms, then sscanf for
 // what neither can decide (hexadecimal, inf, nan, overflow, underflow). The
 // fast "%g" is inline in numbers.h; what it cannot decide comes here.
 #include "io/numbers.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -43,29 +42,6 @@ bool scan_real(std::string_view text, double& out) {
     return true;
 }
 
-// The plain decimal form that drawings hold: digits, a point, digits, no
-// exponent, at most 19 digits and at most 22 of them after the point.
-// False when the text is not of that form.
-bool fast_decimal(const char* p, const char* e, bool neg, double& out) {
-    const char* start = p;
-    std::uint64_t m = 0;  // wraps past 19 digits, and is then not used
-    while (p < e && is_digit(*p)) m = m * 10 + static_cast<unsigned>(*p++ - '0');
-    auto digits = p - start;
-    std::ptrdiff_t frac = 0;
-    if (p < e && *p == '.') {
-        const char* f = ++p;
-        while (p < e && is_digit(*p)) m = m * 10 + static_cast<unsigned>(*p++ - '0');
-        frac = p - f;
-        digits += frac;
-    }
-    if (digits == 0 || digits > 19 || frac > 22 || m > (std::uint64_t{1} << 53)) return false;
-    if (p < e && (*p == 'e' || *p == 'E')) return false;
-    double v = static_cast<double>(m);
-    if (frac) v /= kPow10[frac];
-    out = neg ? -v : v;
-    return true;
-}
-
 bool general_short(std::string_view text, std::int16_t& out) {
     const char* p = text.data();
     const char* e = p + text.size();
@@ -91,12 +67,12 @@ bool general_real(std::string_view text, double& out) {
     const char* num = p;
     bool neg = false;
     if (p < e && (*p == '+' || *p == '-')) neg = *p++ == '-';
-    // Only plain decimals take the fast roads; "0x" starts a hexadecimal
+    // Only decimals go to from_chars, which is exact for them but rejects
+    // the blanks and the '+' that sscanf takes; "0x" starts a hexadecimal
     // number for sscanf, and letters start inf or nan.
     bool decimal = p < e && (is_digit(*p) || *p == '.') &&
                    !(p + 1 < e && p[0] == '0' && (p[1] == 'x' || p[1] == 'X'));
     if (decimal) {
-        if (fast_decimal(p, e, neg, out)) return true;
         double v;
         auto r = std::from_chars(p, e, v);
         if (r.ec == std::errc()) {
