@@ -56,14 +56,15 @@ def peers(path):
     """Other readers of the same file, where installed."""
     found = []
     if shutil.which("ogrinfo"):
-        found.append(("ogrinfo -so", ["ogrinfo", "-ro", "-so", "-al", path]))
-    try:
-        import ezdxf  # noqa: F401
-        found.append(("ezdxf", [sys.executable, "-c",
-                                "import ezdxf,sys\nd=ezdxf.readfile(sys.argv[1])\nn=sum(1 for _ in d.modelspace())",
-                                path]))
-    except ImportError:
-        pass
+        found.append(("ogrinfo -ro -so -al", ["ogrinfo", "-ro", "-so", "-al", path]))
+    # Debian's python3-ezdxf lives with the system's Python.
+    for python in dict.fromkeys([sys.executable, "/usr/bin/python3"]):
+        if os.path.exists(python) and subprocess.run([python, "-c", "import ezdxf"],
+                                                     stderr=subprocess.DEVNULL).returncode == 0:
+            found.append(("ezdxf read and iterate", [python, "-c",
+                          "import ezdxf,sys\nd=ezdxf.readfile(sys.argv[1])\nn=sum(1 for _ in d.modelspace())",
+                          path]))
+            break
     return found
 
 
