@@ -142,9 +142,14 @@ def main():
 
     found = peers(a)
     for label, cmd in found:
-        t = statistics.median(measure(cmd) for _ in range(min(args.runs, 3)))
-        ours = statistics.median(measure([dxf, a[:-4]]) for _ in range(min(args.runs, 3)))
-        print(f"peer {label}: {os.path.getsize(a) / 1e6 / t:.1f} MB/s ({t / ours:.0f}x the time of dxf)")
+        theirs, ours, wcs = [], [], []
+        for _ in range(min(args.runs, 3)):
+            wcs.append(measure(["wc", "-l", a]))
+            theirs.append(measure(cmd))
+            ours.append(measure([dxf, a[:-4]]))
+        t = statistics.median(theirs)
+        print(f"peer {label}: {os.path.getsize(a) / 1e6 / t:.1f} MB/s, {t / statistics.median(wcs):.0f}x wc -l, "
+              f"{t / statistics.median(ours):.0f}x the time of dxf, peak RSS {peak_rss(cmd)} KiB")
     if not found:
         print("peers: none installed (python3-ezdxf, gdal-bin)")
     if not args.keep:
