@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "driver/dispatch.h"
+#include "dxf/entity.h"
 #include "dxf/run.h"
 #include "entities/collector.h"
 #include "groups/reader.h"
@@ -16,9 +17,9 @@ namespace {
 constexpr std::string_view kSentinel = "AutoCAD Binary DXF";
 constexpr long long kFirstRecord = 22;  // the sentinel, then CR, LF, Ctrl-Z and NUL
 
-bool text_is(const Group& g, std::string_view s) {
-    return g.gtext_len == s.size() && std::memcmp(g.gtext, s.data(), s.size()) == 0;
-}
+constexpr std::uint64_t kSection = name_key("SECTION"), kEntities = name_key("ENTITIES");
+
+bool text_is(const Group& g, std::uint64_t key) { return name_key(g.gtext, g.gtext_len) == key; }
 
 // All working storage of one run, set up once.
 struct Run {
@@ -39,12 +40,12 @@ void find_entities(Reader& r) {
     Group& g = r.g;
     while (!r.errored) {
         if (!ingroup(r)) break;
-        if (g.gcode == 0 && text_is(g, "SECTION")) {
+        if (g.gcode == 0 && text_is(g, kSection)) {
             if (!ingroup(r) || g.gcode != 2) {
                 dxferr(r);
                 break;
             }
-            if (text_is(g, "ENTITIES")) break;
+            if (text_is(g, kEntities)) break;
         }
     }
     // The look-ahead read. After a scan that found no section this read

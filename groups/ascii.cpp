@@ -106,7 +106,7 @@ int ingroup_ascii(Reader& r) {
     std::int16_t code;
     // The plain forms of code and real lines are read in place, in one pass;
     // every other line goes the general way: find its end, then convert it.
-    if (!take_line(r, plain_code(in.cur, code))) {
+    if (!take_line(r, plain_short(in.cur, code))) {
         if (!getline_fast(r)) return 0;
         if (!parse_short_padded(r.last, code)) {
             r.errored = true;

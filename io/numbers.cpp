@@ -96,16 +96,12 @@ std::uint64_t load8(const char* p) {
     return w;
 }
 
-// Exact per byte: the bytes of x that are not zero.
-std::uint64_t nonzero_bytes(std::uint64_t x) {
-    return (((x & ~kHighs) + ~kHighs) | x) & kHighs;
-}
-
 // How many ASCII digits w starts with, 0 to 8.
 int leading_digits(std::uint64_t w) {
     std::uint64_t a = (w & 0xF0F0F0F0F0F0F0F0ULL) ^ (kOnes * 0x30);
     std::uint64_t b = ((w + kOnes * 0x06) & 0xF0F0F0F0F0F0F0F0ULL) ^ (kOnes * 0x30);
-    std::uint64_t stop = nonzero_bytes(a | b);
+    std::uint64_t x = a | b;  // zero in the digit bytes
+    std::uint64_t stop = (((x & ~kHighs) + ~kHighs) | x) & kHighs;
     return stop ? __builtin_ctzll(stop) >> 3 : 8;
 }
 
@@ -140,20 +136,11 @@ bool with_padding(std::string_view text, T& out, F parse) {
 }  // namespace
 
 bool parse_short_padded(std::string_view text, std::int16_t& out) {
-    // Blanks, then up to five digits: how DXF writers right-align integers.
-    const char* p = text.data();
-    const char* e = p + text.size();
-    std::uint64_t blanks = nonzero_bytes(load8(p) ^ (kOnes * ' '));
-    if (blanks) {
-        p += __builtin_ctzll(blanks) >> 3;
-        int n = leading_digits(load8(p));
-        if (n > 0 && n <= 5 && p + n <= e) {
-            std::uint64_t v = digits_value(load8(p), n);
-            if (v <= 32767) {
-                out = static_cast<std::int16_t>(v);
-                return true;
-            }
-        }
+    std::int16_t v;
+    const char* q = plain_short(text.data(), v);
+    if (q && q <= text.data() + text.size()) {
+        out = v;
+        return true;
     }
     return general_short(text, out);
 }
@@ -192,16 +179,16 @@ const char* plain_decimal(const char* p, double& out) {
     return q;
 }
 
-const char* plain_code(const char* p, std::int16_t& out) {
+const char* plain_short(const char* p, std::int16_t& out) {
     while (*p == ' ') ++p;
     unsigned v = 0;
     int n = 0;
-    for (; n < 4; ++n, ++p) {
+    for (; n < 6; ++n, ++p) {
         auto d = static_cast<unsigned>(*p - '0');
         if (d > 9) break;
         v = v * 10 + d;
     }
-    if (n == 0 || n == 4) return nullptr;
+    if (n == 0 || n == 6 || v > 32767) return nullptr;
     out = static_cast<std::int16_t>(v);
     return p;
 }

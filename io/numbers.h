@@ -19,21 +19,22 @@ bool parse_short(std::string_view text, std::int16_t& out);
 bool parse_real(std::string_view text, double& out);
 
 // The same for a text followed by at least kPad readable bytes of the same
-// buffer. The word-at-a-time paths load 8 bytes at once but never start a
-// load past the first byte that cannot continue the number, so what they
-// read past the text lies in those bytes, and is never used.
+// buffer. The plain forms below load 8 bytes at once but never start a load
+// past the first byte that cannot continue the number, so what they read
+// past the text lies in those bytes, and is never used.
 inline constexpr std::size_t kPad = 16;
 bool parse_short_padded(std::string_view text, std::int16_t& out);
 bool parse_real_padded(std::string_view text, double& out);
 
 // The plain forms, read in place at p: [-]digits[.digits] (no exponent, at
 // most 7 digits before the point and 15 after it), and blanks followed by
-// one to three digits. The end of the number, or nullptr when the text at p
+// one to five digits of at most 32767, as DXF writers right-align codes and
+// integers. The end of the number, or nullptr when the text at p
 // is not of that form and the general conversion must decide; the caller
 // checks that the number ends where its line does. The bytes at p must end
 // in one that cannot continue the number, with 8 readable bytes behind it.
 const char* plain_decimal(const char* p, double& out);
-const char* plain_code(const char* p, std::int16_t& out);
+const char* plain_short(const char* p, std::int16_t& out);
 
 // Room format_g needs at p: the longest text is 13 bytes ("-1.23457e-308"),
 // and it may store whole words a little past the end of what it returns.

@@ -24,7 +24,7 @@ void Stream::write(const char* p, std::size_t n) {
     while (n) {
         if (len_ == kCapacity) flush();
         std::size_t take = n < kCapacity - len_ ? n : kCapacity - len_;
-        std::memcpy(buf_ + len_, p, take);
+        std::memcpy(buf_.get() + len_, p, take);
         len_ += take;
         p += take;
         n -= take;
@@ -34,7 +34,7 @@ void Stream::write(const char* p, std::size_t n) {
 void Stream::flush() {
     // After a failure nothing more is written: a full disk stays full, and
     // the run only has to learn that its output is lost.
-    if (len_ && !failed_ && !sink_.write(buf_, len_)) failed_ = true;
+    if (len_ && !failed_ && !sink_.write(buf_.get(), len_)) failed_ = true;
     len_ = 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -44,9 +45,6 @@ public:
     static constexpr std::size_t kLine = 512;
 
     explicit Stream(Sink& sink) : sink_(sink), buf_(new char[kCapacity]) {}
-    ~Stream() { delete[] buf_; }
-    Stream(const Stream&) = delete;
-    Stream& operator=(const Stream&) = delete;
 
     void pair(Stream& peer) {
         peer_ = &peer;
@@ -57,9 +55,9 @@ public:
     char* begin(std::size_t n = kLine) {
         if (peer_ && peer_->len_) peer_->flush();
         if (kCapacity - len_ < n) flush();
-        return buf_ + len_;
+        return buf_.get() + len_;
     }
-    void end(char* p) { len_ = static_cast<std::size_t>(p - buf_); }
+    void end(char* p) { len_ = static_cast<std::size_t>(p - buf_.get()); }
 
     void write(const char* p, std::size_t n);
     void write(std::string_view s) { write(s.data(), s.size()); }
@@ -70,7 +68,7 @@ public:
 private:
     Sink& sink_;
     Stream* peer_ = nullptr;
-    char* buf_;
+    std::unique_ptr<char[]> buf_;
     std::size_t len_ = 0;
     bool failed_ = false;
 };
