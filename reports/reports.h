@@ -22,7 +22,7 @@ using Report = void (*)(const Entity&, Reports&);
 
 // Three numbers with the texts between them, as most report lines hold a
 // point: "x<a>y<b>z".
-inline char* put3(char* p, double x, std::string_view a, double y, std::string_view b, double z) {
+[[gnu::always_inline]] inline char* put3(char* p, double x, std::string_view a, double y, std::string_view b, double z) {
     p = format_g(p, x);
     p = put(p, a);
     p = format_g(p, y);
