@@ -35,6 +35,16 @@ void cannot_open(Console& con, const char* what, const std::string& fname) {
     con.err.write("\n");
 }
 
+// Reads and drops n bytes, or up to the end of the input.
+void skip(Source& src, long long n) {
+    char buf[64];
+    while (n > 0) {
+        long long got = src.read(buf, static_cast<std::size_t>(n < 64 ? n : 64));
+        if (got <= 0) return;
+        n -= got;
+    }
+}
+
 // Reads up to the ENTITIES section and makes its first group current.
 void find_entities(Reader& r) {
     Group& g = r.g;
@@ -65,10 +75,11 @@ int readxf(const std::string& fname, Opener& opener, Console& con) {
     Reader& r = run->reader;
 
     // The binary test reads through the text-mode translation, as the
-    // ASCII reader does.
-    r.in.start(src.get(), true);
+    // ASCII reader does. Its bytes are kept: the ASCII reader starts with
+    // them, so the file is read from its first byte without a seek.
     char binsent[20] = {};
-    std::size_t got = r.in.read(binsent, kSentinel.size());
+    bool ended;
+    std::size_t got = Input::read_lead(*src, true, binsent, kSentinel.size(), ended);
     r.binary = got == kSentinel.size() && std::strcmp(binsent, kSentinel.data()) == 0;
     if (r.binary) {
         src->close();
@@ -77,10 +88,11 @@ int readxf(const std::string& fname, Opener& opener, Console& con) {
             cannot_open(con, "Cannot open binary DXF file ", fname);
             return 1;
         }
-        src->seek(kFirstRecord);
+        // A source that cannot seek is read up to the first record instead.
+        if (!src->seek(kFirstRecord)) skip(*src, kFirstRecord);
         r.in.start(src.get(), false);
     } else {
-        r.in.rewind();
+        r.in.start(src.get(), true, std::string_view(binsent, got), ended);
     }
 
     r.errored = false;

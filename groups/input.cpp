@@ -1,34 +1,47 @@
 // Block reading and the text-mode translation.
 #include "groups/input.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace dxf {
 
-void Input::start(Source* src, bool text) {
+void Input::start(Source* src, bool text, std::string_view lead, bool ended) {
     src_ = src;
     text_ = text;
-    ended_ = false;
-    blocks_ = 0;
-    cur = end = buf_.get();
-    buf_[0] = '\n';
+    ended_ = ended;
+    char* b = buf_.get();
+    std::memcpy(b, lead.data(), lead.size());
+    cur = b;
+    end = b + lead.size();
+    b[lead.size()] = '\n';
 }
 
-void Input::rewind() {
-    // While the first block is still here it is the start of the file, already
-    // translated; otherwise go back through the source.
-    if (blocks_ == 1) {
-        cur = buf_.get();
-        return;
+std::size_t Input::read_lead(Source& src, bool text, char* dst, std::size_t n, bool& ended) {
+    std::size_t have = 0;
+    ended = false;
+    while (have < n && !ended) {
+        // Ask for no more than is still missing: a carriage return dropped
+        // makes the next read one byte longer, never the lead longer.
+        long long got = src.read(dst + have, n - have);
+        if (got <= 0) break;
+        char* b = dst + have;
+        char* e = b + got;
+        if (text) {
+            if (char* z = static_cast<char*>(std::memchr(b, 0x1A, static_cast<std::size_t>(got)))) {
+                e = z;
+                ended = true;
+            }
+            e = std::remove(b, e, '\r');
+        }
+        have += static_cast<std::size_t>(e - b);
     }
-    src_->seek(0);
-    start(src_, text_);
+    return have;
 }
 
 bool Input::refill() {
     while (!ended_) {
         long long got = src_->read(buf_.get(), kBlock);
-        ++blocks_;
         if (got <= 0) {
             ended_ = true;
             break;
@@ -59,19 +72,6 @@ bool Input::refill() {
     cur = end = buf_.get();
     buf_[0] = '\n';
     return false;
-}
-
-std::size_t Input::read(char* dst, std::size_t n) {
-    std::size_t done = 0;
-    while (done < n) {
-        if (cur == end && !refill()) break;
-        std::size_t take = static_cast<std::size_t>(end - cur);
-        if (take > n - done) take = n - done;
-        std::memcpy(dst + done, cur, take);
-        cur += take;
-        done += take;
-    }
-    return done;
 }
 
 }  // namespace dxf

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string_view>
 
 #include "io/source.h"
 
@@ -21,10 +22,17 @@ public:
     Input() : buf_(new char[kBlock + kSlack]()) {}
 
     // Starts reading src from its current position, translated or not.
-    void start(Source* src, bool text);
+    // The lead bytes, already read from src and translated, are served
+    // first; `ended` says that the translation ended the input inside them.
+    void start(Source* src, bool text, std::string_view lead = {}, bool ended = false);
 
-    // Back to the first byte, as rewinding a text stream does.
-    void rewind();
+    // Reads the first bytes of src, through the translation when text is
+    // set, until n bytes are in dst, the input ends, or (text) a Ctrl-Z ends
+    // it; the count stored. Exactly as many raw bytes are taken from src as
+    // the n bytes need, so the lead never has to be read again: handed to
+    // start(), it makes the input whole without a seek, which a pipe could
+    // not do.
+    static std::size_t read_lead(Source& src, bool text, char* dst, std::size_t n, bool& ended);
 
     // The bytes available now are [cur, end); refill() replaces them with the
     // next ones and returns false when the input has ended. A read error
@@ -35,15 +43,11 @@ public:
     const char* end = nullptr;
     bool refill();
 
-    // Copies up to n bytes; the count copied.
-    std::size_t read(char* dst, std::size_t n);
-
 private:
     std::unique_ptr<char[]> buf_;
     Source* src_ = nullptr;
     bool text_ = false;
     bool ended_ = false;
-    int blocks_ = 0;  // blocks read since the last start
 };
 
 }  // namespace dxf

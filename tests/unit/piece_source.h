@@ -1,6 +1,7 @@
 // A byte source for tests: serves its bytes in reads of at most `chunk`
 // bytes, so that lines and values straddle block boundaries everywhere;
-// fails every read from byte `fail_at` on, and its close when told to.
+// fails every read from byte `fail_at` on, and its close when told to; a
+// source that cannot seek stands for a pipe.
 #pragma once
 
 #include <algorithm>
@@ -13,8 +14,9 @@ namespace dxf {
 class PieceSource final : public Source {
 public:
     explicit PieceSource(std::string bytes, std::size_t chunk = 1 << 30, std::size_t fail_at = std::string::npos,
-                         bool close_fails = false)
-        : bytes_(std::move(bytes)), chunk_(chunk), fail_at_(fail_at), close_fails_(close_fails) {}
+                         bool close_fails = false, bool seekable = true)
+        : bytes_(std::move(bytes)), chunk_(chunk), fail_at_(fail_at), close_fails_(close_fails),
+          seekable_(seekable) {}
 
     long long read(char* buf, std::size_t n) override {
         if (pos_ >= fail_at_) return -1;
@@ -24,6 +26,7 @@ public:
         return static_cast<long long>(take);
     }
     bool seek(long long o) override {
+        if (!seekable_) return false;
         pos_ = std::min(static_cast<std::size_t>(o), bytes_.size());
         return true;
     }
@@ -32,7 +35,7 @@ public:
 private:
     std::string bytes_;
     std::size_t chunk_, fail_at_;
-    bool close_fails_;
+    bool close_fails_, seekable_;
     std::size_t pos_ = 0;
 };
 

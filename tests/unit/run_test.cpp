@@ -24,10 +24,11 @@ struct TestOpener final : Opener {
     std::size_t chunk = 1 << 30;
     std::size_t fail_at = std::string::npos;
     bool close_fails = false;
+    bool seekable = true;
     int opens_allowed = 100;
     std::unique_ptr<Source> open(const std::string& name) override {
         if (name != "in.dxf" || opens_allowed-- <= 0) return nullptr;
-        return std::make_unique<PieceSource>(bytes, chunk, fail_at, close_fails);
+        return std::make_unique<PieceSource>(bytes, chunk, fail_at, close_fails, seekable);
     }
 };
 
@@ -57,19 +58,30 @@ std::string sample() {
     return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
+// Input in small pieces, from a source that can seek and from one that
+// cannot (a pipe), reads as the whole file does, in both forms.
 TEST(Run, ChunkedInputReadsAlike) {
-    TestOpener whole;
-    whole.bytes = sample();
-    Result want = run_on(whole);
-    ASSERT_EQ(want.status, 0);
-    ASSERT_NE(want.out.find("End of Polyline."), std::string::npos);
-    for (std::size_t chunk : {1u, 2u, 3u, 7u, 18u, 19u, 4096u}) {
-        TestOpener o;
-        o.bytes = whole.bytes;
-        o.chunk = chunk;
-        Result got = run_on(o);
-        EXPECT_EQ(got.out, want.out) << chunk;
-        EXPECT_EQ(got.err, want.err) << chunk;
+    const std::string binary = "AutoCAD Binary DXF\r\n\x1a\0"
+                               "\0SECTION\0\x02" "ENTITIES\0\0POINT\0\x0a\0\0\0\0\0\0\xf8\x3f"
+                               "\0ENDSEC\0\0EOF\0"s;
+    for (const std::string& bytes : {sample(), binary}) {
+        TestOpener whole;
+        whole.bytes = bytes;
+        Result want = run_on(whole);
+        ASSERT_EQ(want.status, 0);
+        ASSERT_TRUE(want.out.find("End of Polyline.") != std::string::npos ||
+                    want.out == "Point at 1.5,0,0\n");
+        for (bool seekable : {true, false}) {
+            for (std::size_t chunk : {1u, 2u, 3u, 7u, 18u, 19u, 4096u}) {
+                TestOpener o;
+                o.bytes = bytes;
+                o.chunk = chunk;
+                o.seekable = seekable;
+                Result got = run_on(o);
+                EXPECT_EQ(got.out, want.out) << chunk << (seekable ? "" : " unseekable");
+                EXPECT_EQ(got.err, want.err) << chunk << (seekable ? "" : " unseekable");
+            }
+        }
     }
 }
 
