@@ -82,11 +82,10 @@ int inent(Reader& r, Collector& c) {
             else
                 e.normal[code / 10 - 21] = g.greal;
             break;
-        case ValueClass::integer:
+        case ValueClass::int16:
             e.igroup[code] = g.gint;
             break;
-        case ValueClass::comment:
-        case ValueClass::none:
+        default:
             break;
         }
     }

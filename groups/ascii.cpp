@@ -139,13 +139,13 @@ int ingroup_ascii(Reader& r) {
     case ValueClass::real:
         if (parse_real_padded(line, g.greal)) return 1;
         break;
-    case ValueClass::integer:
+    case ValueClass::int16:
         if (parse_short_padded(line, g.gint)) return 1;
         break;
     case ValueClass::comment:
         r.err.write(line);
         return 1;
-    case ValueClass::none:
+    default:  // no other class is in the classic table
         break;
     }
     r.errored = true;

@@ -99,11 +99,10 @@ int ingroup_binary(Reader& r) {
     case ValueClass::real:
         ok = getreal(r, g.greal);
         break;
-    case ValueClass::integer:
+    case ValueClass::int16:
         ok = getshort(r, g.gint);
         break;
-    case ValueClass::comment:  // a code byte is never 999
-    case ValueClass::none:
+    default:  // a code byte is never 999
         break;
     }
     if (ok) return 1;

@@ -17,11 +17,14 @@ void dumpgroup(Reader& r) {
     char buf[64];
     int n = std::snprintf(buf, sizeof buf, "\ngcode = %2d: ", g.gcode);
     r.err.write(buf, static_cast<std::size_t>(n));
-    // The first test that holds chooses the value; a negative code shows the
-    // string member, since it is below 10.
-    if (g.gcode < 10) {
+    // The value is shown as the code's class holds it; a negative code
+    // shows the string member, as the codes below 10 do.
+    ValueClass cls = g.gcode < 0 ? ValueClass::string : class_of(g.gcode);
+    switch (cls) {
+    case ValueClass::string:
         r.err.write(g.gtext, g.gtext_len);
-    } else if (g.gcode < 60 || (g.gcode >= 210 && g.gcode <= 239)) {
+        break;
+    case ValueClass::real:
         n = std::snprintf(buf, sizeof buf, "%9.4f", g.greal);
         // "%9.4f" of a huge real is long; write it from a buffer that fits.
         if (n >= static_cast<int>(sizeof buf)) {
@@ -31,13 +34,17 @@ void dumpgroup(Reader& r) {
         } else {
             r.err.write(buf, static_cast<std::size_t>(n));
         }
-    } else if (g.gcode < 80) {
+        break;
+    case ValueClass::int16:
         n = std::snprintf(buf, sizeof buf, "%hd", g.gint);
         r.err.write(buf, static_cast<std::size_t>(n));
-    } else if (g.gcode == 999) {
+        break;
+    case ValueClass::comment:
         r.err.write(r.last);
-    } else {
+        break;
+    default:
         r.err.write("Unknown type");
+        break;
     }
 }
 

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "groups/codes.h"
+
 namespace dxf {
 
 inline constexpr std::size_t kNameSize = 20;  // ename: 19 characters and the terminator
@@ -29,6 +31,12 @@ inline std::uint64_t name_key(const char* buf, std::size_t len) {
     std::memcpy(&k, buf, sizeof k);
     return len == 8 ? k : k & ((std::uint64_t{1} << (8 * len)) - 1);
 }
+
+// The slots hold exactly the classes the classic table gives their codes.
+static_assert(all_of_class(kClassicRanges, 0, 9, ValueClass::string));
+static_assert(all_of_class(kClassicRanges, 10, 59, ValueClass::real));
+static_assert(all_of_class(kClassicRanges, 60, 79, ValueClass::int16));
+static_assert(all_of_class(kClassicRanges, 210, 239, ValueClass::real));
 
 struct Entity {
     char ename[kNameSize] = {};

@@ -1,10 +1,12 @@
-// The current group: the one DXF group (code and value) most recently read,
-// and the value classes that decide by its code where a value lands.
+// The current group of the classic reading: the one DXF group (code and
+// value) most recently read, and the class that decides where its value lands.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#include "groups/codes.h"
 
 namespace dxf {
 
@@ -34,27 +36,7 @@ struct Group {
     std::int16_t gint = 0;
 };
 
-enum class ValueClass : std::uint8_t { none, string, real, integer, comment };
-
-// One table for every reader, the collector and the group dump. The bounds
-// are inclusive; every code outside them makes a group malformed.
-constexpr ValueClass class_of(int code) {
-    if (code >= 0 && code <= 9) return ValueClass::string;
-    if (code >= 10 && code <= 59) return ValueClass::real;
-    if (code >= 60 && code <= 79) return ValueClass::integer;
-    if (code >= 210 && code <= 239) return ValueClass::real;
-    if (code == 999) return ValueClass::comment;
-    return ValueClass::none;
-}
-
-static_assert(class_of(-1) == ValueClass::none);
-static_assert(class_of(0) == ValueClass::string && class_of(9) == ValueClass::string);
-static_assert(class_of(10) == ValueClass::real && class_of(59) == ValueClass::real);
-static_assert(class_of(60) == ValueClass::integer && class_of(79) == ValueClass::integer);
-static_assert(class_of(80) == ValueClass::none && class_of(209) == ValueClass::none);
-static_assert(class_of(210) == ValueClass::real && class_of(239) == ValueClass::real);
-static_assert(class_of(240) == ValueClass::none && class_of(255) == ValueClass::none);
-static_assert(class_of(998) == ValueClass::none && class_of(999) == ValueClass::comment);
-static_assert(class_of(1000) == ValueClass::none);
+// The class of a code in the classic reading: the classic table's entry.
+constexpr ValueClass class_of(int code) { return kClassicCodes.of(code); }
 
 }  // namespace dxf
