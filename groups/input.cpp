@@ -11,7 +11,7 @@ void Input::start(Source* src, bool text, std::string_view lead, bool ended) {
     text_ = text;
     ended_ = ended;
     char* b = buf_.get();
-    std::memcpy(b, lead.data(), lead.size());
+    if (!lead.empty()) std::memcpy(b, lead.data(), lead.size());
     cur = b;
     end = b + lead.size();
     b[lead.size()] = '\n';
