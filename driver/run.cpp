@@ -1,9 +1,16 @@
-// The command line: one drawing name, to which ".dxf" is always appended.
+// The command line. The mode is chosen here, once: a first argument of -m
+// or --modern starts the modern reading of any number of drawings; any
+// other first argument that is not --help or --version is the one drawing
+// of the classic report, to whose name ".dxf" is always appended.
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "driver/modern.h"
 #include "dxf/run.h"
+#include "reports/text.h"
 
 #ifndef DXF_VERSION
 #define DXF_VERSION "0"
@@ -14,52 +21,147 @@ namespace dxf {
 namespace {
 
 constexpr std::string_view kHelp =
-    "usage: dxf filename\n"
+    "usage: dxf -m NAME...           today's drawings, one record per line\n"
+    "       dxf NAME                 the classic report of an older drawing\n"
+    "       dxf --help | --version\n"
     "\n"
-    "Reads the drawing filename.dxf, in the ASCII or the binary DXF form, and\n"
-    "prints an account of the entities of its ENTITIES section: points, lines,\n"
-    "circles (as cylinders), arcs, text, polylines and 3D polygon meshes with\n"
-    "their vertices, 3D faces with their invisible edges, and the ends of\n"
-    "sequences. Every other kind of entity is named as ignored.\n"
+    "With -m (--modern), dxf reads drawings of every DXF version from R12 to\n"
+    "R2018, in the ASCII form or either binary form, checks every group and the\n"
+    "sections up to 0 EOF, and reports each entity of the ENTITIES sections on\n"
+    "lines of its own: points, lines, circles, arcs, text, polylines (LWPOLYLINE\n"
+    "too), polygon and polyface meshes, 3D faces and the ends of sequences.\n"
+    "Every other kind is named as ignored; comments are shown as Comment: lines.\n"
+    "A NAME that ends in .dxf (in any case) is opened as given, any other gets\n"
+    ".dxf appended, and - reads standard input. With several names each report\n"
+    "starts with a line ==> NAME <==. A malformed drawing gets one line on the\n"
+    "error stream, NAME:LINE: MESSAGE, or NAME: byte OFFSET: MESSAGE in a\n"
+    "binary file.\n"
     "\n"
-    "\".dxf\" is always appended to the name given, even when it ends in .dxf.\n"
-    "The report goes to standard output; DXF comments and the report of a\n"
-    "malformed file go to the error stream.\n"
+    "Without -m, dxf prints the classic report of NAME.dxf (\".dxf\" is always\n"
+    "appended), which reads the older group codes only (0-79, 210-239, 999) and\n"
+    "writes comments and the report of a malformed file to the error stream.\n"
     "\n"
     "Exit status:\n"
-    "  0    the run reached its end, also when errors in the file were reported\n"
-    "  1    no drawing name, the file cannot be opened, no memory, or standard\n"
+    "  0    every drawing was read to its end (the classic report: also when\n"
+    "       errors in the file were reported)\n"
+    "  1    no name, a drawing cannot be opened or read, no memory, or standard\n"
     "       output could not be written\n"
-    "  255  closing the drawing failed\n"
+    "  2    a drawing is malformed (-m)\n"
+    "  255  closing a drawing failed\n"
     "\n"
-    "Options (only as the first argument):\n"
-    "  --help     show this help\n"
-    "  --version  show the version\n";
+    "Options (before the names; -- ends them):\n"
+    "  -m, --modern  read today's drawings\n"
+    "  --help        show this help\n"
+    "  --version     show the version\n";
+
+constexpr std::string_view kVersion = "dxf " DXF_VERSION "\n";
+
+bool ends_in_dxf(std::string_view name) {
+    if (name.size() < 4) return false;
+    std::string_view ext = name.substr(name.size() - 4);
+    return ext[0] == '.' && (ext[1] | 0x20) == 'd' && (ext[2] | 0x20) == 'x' && (ext[3] | 0x20) == 'f';
+}
+
+// The modern reading of every name in turn; the largest status of them.
+int run_modern(const std::vector<std::string_view>& names, Opener& opener, Console& con) {
+    modern::Diagnostics diag{con.err};
+    modern::TextReport report(con.out);
+    auto w = std::make_unique<modern::Workspace>();
+    int status = 0;
+    bool headed = false;
+    for (std::string_view name : names) {
+        bool stdin_ = name == "-";
+        std::string file(name);
+        if (!stdin_ && !ends_in_dxf(name)) file += ".dxf";
+        std::unique_ptr<Source> src = stdin_ ? opener.open_stdin() : opener.open(file);
+        int st;
+        if (!src) {
+            diag.system(file, stdin_ ? EBADF : opener.error());
+            st = 1;
+        } else {
+            if (names.size() > 1) {
+                con.out.write(headed ? "\n==> " : "==> ");
+                con.out.write(file);
+                con.out.write(" <==\n");
+                headed = true;
+            }
+            st = modern::read_drawing(file, *src, *w, report, diag);
+            if (!src->close()) {
+                diag.system(file, src->error());
+                st = 255;
+            }
+        }
+        if (st > status) status = st;
+    }
+    return status;
+}
+
+// The options of the modern mode, then its names.
+int modern_command(int argc, const char* const* argv, Opener& opener, Console& con) {
+    int i = 2;
+    for (; i < argc; ++i) {
+        std::string_view a = argv[i];
+        if (a == "--") {
+            ++i;
+            break;
+        }
+        if (a == "--help") {
+            con.out.write(kHelp);
+            return 0;
+        }
+        if (a == "--version") {
+            con.out.write(kVersion);
+            return 0;
+        }
+        if (a == "-m" || a == "--modern") continue;
+        if (a.size() > 1 && a[0] == '-') {
+            modern::Diagnostics{con.err}.say("unknown option '" + std::string(a) + "'");
+            con.err.write("Try 'dxf --help' for more information.\n");
+            return 1;
+        }
+        break;
+    }
+    std::vector<std::string_view> names(argv + i, argv + argc);
+    if (names.empty()) {
+        con.out.write("usage: dxf [-m | --modern] NAME...\n");
+        return 1;
+    }
+    return run_modern(names, opener, con);
+}
 
 }  // namespace
 
 int run(int argc, const char* const* argv, Opener& opener, Console& con) {
     int status;
+    bool modern = false;
     try {
+        std::string_view first = argc >= 2 ? argv[1] : "";
+        modern = first == "-m" || first == "--modern";
         if (argc < 2) {
             con.out.write("usage: dxf filename\n");
             status = 1;
-        } else if (std::string_view(argv[1]) == "--help") {
+        } else if (first == "--help") {
             con.out.write(kHelp);
             status = 0;
-        } else if (std::string_view(argv[1]) == "--version") {
-            con.out.write("dxf " DXF_VERSION "\n");
+        } else if (first == "--version") {
+            con.out.write(kVersion);
             status = 0;
+        } else if (modern) {
+            status = modern_command(argc, argv, opener, con);
         } else {
             status = readxf(std::string(argv[1]) + ".dxf", opener, con);
         }
     } catch (const std::bad_alloc&) {
-        con.out.write("Out of memory\n");
+        if (modern) {
+            con.err.write("dxf: out of memory\n");
+        } else {
+            con.out.write("Out of memory\n");
+        }
         status = 1;
     }
     con.out.flush();
     if (con.out.failed()) {
-        con.err.write("Cannot write standard output\n");
+        con.err.write(modern ? "dxf: cannot write standard output\n" : "Cannot write standard output\n");
         status = 1;
     }
     con.err.flush();

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "groups/reader.h"
+#include "groups/scan.h"
 #include "io/numbers.h"
 
 namespace dxf {
@@ -51,21 +52,6 @@ std::string_view text_of(const char* b, const char* e) {
     r.spill.append(kPad, '\0');
     r.last = text_of(r.spill.data(), r.spill.data() + n);
     return true;
-}
-
-// The first line feed or NUL at or after p; the sentinel at the end of the
-// block stops the scan. Eight bytes at a time: a byte is zero where
-// (w - 0x01..) & ~w has its high bit set, and the lowest such bit is exact.
-const char* find_stop(const char* p) {
-    constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
-    for (;;) {
-        std::uint64_t w;
-        std::memcpy(&w, p, sizeof w);
-        std::uint64_t lf = w ^ (ones * '\n');
-        std::uint64_t hit = (((w - ones) & ~w) | ((lf - ones) & ~lf)) & highs;
-        if (hit) return p + (__builtin_ctzll(hit) >> 3);
-        p += sizeof w;
-    }
 }
 
 // Most lines lie whole inside the block.

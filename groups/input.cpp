@@ -6,10 +6,12 @@
 
 namespace dxf {
 
-void Input::start(Source* src, bool text, std::string_view lead, bool ended) {
+void Input::start(Source* src, bool text, std::string_view lead, bool ended, long long offset) {
     src_ = src;
     text_ = text;
     ended_ = ended;
+    failed_ = false;
+    base_ = offset;
     char* b = buf_.get();
     if (!lead.empty()) std::memcpy(b, lead.data(), lead.size());
     cur = b;
@@ -17,14 +19,17 @@ void Input::start(Source* src, bool text, std::string_view lead, bool ended) {
     b[lead.size()] = '\n';
 }
 
-std::size_t Input::read_lead(Source& src, bool text, char* dst, std::size_t n, bool& ended) {
+std::size_t Input::read_lead(Source& src, bool text, char* dst, std::size_t n, bool& ended, bool* failed) {
     std::size_t have = 0;
     ended = false;
     while (have < n && !ended) {
         // Ask for no more than is still missing: a carriage return dropped
         // makes the next read one byte longer, never the lead longer.
         long long got = src.read(dst + have, n - have);
-        if (got <= 0) break;
+        if (got <= 0) {
+            if (got < 0 && failed) *failed = true;
+            break;
+        }
         char* b = dst + have;
         char* e = b + got;
         if (text) {
@@ -41,9 +46,12 @@ std::size_t Input::read_lead(Source& src, bool text, char* dst, std::size_t n, b
 
 bool Input::refill() {
     while (!ended_) {
+        base_ += end - buf_.get();
+        end = buf_.get();
         long long got = src_->read(buf_.get(), kBlock);
         if (got <= 0) {
             ended_ = true;
+            failed_ = got < 0;
             break;
         }
         char* b = buf_.get();

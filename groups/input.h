@@ -24,15 +24,17 @@ public:
     // Starts reading src from its current position, translated or not.
     // The lead bytes, already read from src and translated, are served
     // first; `ended` says that the translation ended the input inside them.
-    void start(Source* src, bool text, std::string_view lead = {}, bool ended = false);
+    // `offset` is the position in the file of the first byte served.
+    void start(Source* src, bool text, std::string_view lead = {}, bool ended = false, long long offset = 0);
 
     // Reads the first bytes of src, through the translation when text is
     // set, until n bytes are in dst, the input ends, or (text) a Ctrl-Z ends
     // it; the count stored. Exactly as many raw bytes are taken from src as
     // the n bytes need, so the lead never has to be read again: handed to
     // start(), it makes the input whole without a seek, which a pipe could
-    // not do.
-    static std::size_t read_lead(Source& src, bool text, char* dst, std::size_t n, bool& ended);
+    // not do. A read error ends the lead, and sets *failed.
+    static std::size_t read_lead(Source& src, bool text, char* dst, std::size_t n, bool& ended,
+                                 bool* failed = nullptr);
 
     // The bytes available now are [cur, end); refill() replaces them with the
     // next ones and returns false when the input has ended. A read error
@@ -43,11 +45,20 @@ public:
     const char* end = nullptr;
     bool refill();
 
+    // The position in the file of p, a byte of the current block or its
+    // end; exact for untranslated input.
+    long long offset(const char* p) const { return base_ + (p - buf_.get()); }
+
+    // True once a read of the source failed.
+    bool failed() const { return failed_; }
+
 private:
     std::unique_ptr<char[]> buf_;
     Source* src_ = nullptr;
     bool text_ = false;
     bool ended_ = false;
+    bool failed_ = false;
+    long long base_ = 0;  // file position of the block's first byte
 };
 
 }  // namespace dxf

@@ -7,7 +7,9 @@
 #include "io/numbers.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -201,6 +203,89 @@ bool parse_real_padded(std::string_view text, double& out) {
         return true;
     }
     return general_real(text, out);
+}
+
+namespace {
+
+constexpr bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// The text without its leading and trailing blanks.
+std::string_view unblank(std::string_view t) {
+    std::size_t b = 0, e = t.size();
+    while (b < e && is_blank(t[b])) ++b;
+    while (e > b && is_blank(t[e - 1])) --e;
+    return t.substr(b, e - b);
+}
+
+}  // namespace
+
+Parsed parse_integer(std::string_view text, long long lo, long long hi, long long& out) {
+    std::string_view t = unblank(text);
+    std::size_t i = 0;
+    bool neg = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) neg = t[i++] == '-';
+    if (i == t.size()) return Parsed::syntax;
+    // Magnitudes past 2^63 saturate: they are out of every range anyway.
+    unsigned long long v = 0;
+    bool big = false;
+    for (; i < t.size(); ++i) {
+        auto d = static_cast<unsigned>(t[i] - '0');
+        if (d > 9) return Parsed::syntax;
+        if (v > (~0ULL - d) / 10)
+            big = true;
+        else
+            v = v * 10 + d;
+    }
+    constexpr unsigned long long kMax = ~0ULL >> 1;  // the largest long long
+    if (big || v > kMax + neg) return Parsed::range;
+    long long x = neg ? (v == kMax + 1 ? -static_cast<long long>(kMax) - 1 : -static_cast<long long>(v))
+                      : static_cast<long long>(v);
+    if (x < lo || x > hi) return Parsed::range;
+    out = x;
+    return Parsed::ok;
+}
+
+Parsed parse_decimal_padded(std::string_view text, double& out) {
+    double v;
+    const char* q = plain_decimal(text.data(), v);
+    if (q && q == text.data() + text.size()) {
+        out = v;
+        return Parsed::ok;
+    }
+    std::string_view t = unblank(text);
+    // Check the form first: from_chars and strtod both take more than DXF
+    // allows (inf, nan, hexadecimal), and neither takes a '+'.
+    std::size_t i = 0, n = t.size();
+    bool neg = false;
+    if (i < n && (t[i] == '+' || t[i] == '-')) neg = t[i++] == '-';
+    std::size_t start = i, digits = 0;
+    while (i < n && is_digit(t[i])) ++i, ++digits;
+    if (i < n && t[i] == '.') {
+        ++i;
+        while (i < n && is_digit(t[i])) ++i, ++digits;
+    }
+    if (digits == 0) return Parsed::syntax;
+    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+        std::size_t exp = i;
+        while (i < n && is_digit(t[i])) ++i;
+        if (i == exp) return Parsed::syntax;
+    }
+    if (i != n) return Parsed::syntax;
+    std::string_view num = t.substr(start);
+    auto r = std::from_chars(num.data(), num.data() + num.size(), v);
+    if (r.ec == std::errc() && r.ptr == num.data() + num.size()) {
+        out = neg ? -v : v;
+        return Parsed::ok;
+    }
+    // Out of range one way or the other: strtod tells overflow (infinite)
+    // from underflow (the nearest double, kept).
+    std::string z(num);
+    v = std::strtod(z.c_str(), nullptr);
+    if (std::isinf(v)) return Parsed::range;
+    out = neg ? -v : v;
+    return Parsed::ok;
 }
 
 bool parse_short(std::string_view text, std::int16_t& out) {

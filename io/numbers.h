@@ -36,6 +36,21 @@ bool parse_real_padded(std::string_view text, double& out);
 const char* plain_decimal(const char* p, double& out);
 const char* plain_short(const char* p, std::int16_t& out);
 
+// The strict forms of today's drawings, as the modern reading takes them:
+// optional blanks (space, tab), the number, optional blanks, nothing else.
+enum class Parsed : std::uint8_t { ok, syntax, range };
+
+// An optional sign and one or more decimal digits; range when the value
+// lies outside lo..hi.
+Parsed parse_integer(std::string_view text, long long lo, long long hi, long long& out);
+
+// A decimal number with an optional sign, fraction and exponent (`1`,
+// `-1.5`, `+.5`, `5.`, `1e3`), correctly rounded; no hexadecimal, inf or
+// nan. range when it overflows a double; a value too small for a double
+// reads as the nearest one, a subnormal or zero. The text must be followed
+// by kPad readable bytes.
+Parsed parse_decimal_padded(std::string_view text, double& out);
+
 // Room format_g needs at p: the longest text is 13 bytes ("-1.23457e-308"),
 // and it may store whole words a little past the end of what it returns.
 inline constexpr int kMaxG = 24;

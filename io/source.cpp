@@ -14,16 +14,21 @@ namespace {
 
 class FileSource final : public Source {
 public:
-    explicit FileSource(int fd) : fd_(fd) {}
+    // A source that does not own its descriptor (standard input) leaves it
+    // open.
+    FileSource(int fd, bool owned) : fd_(fd), owned_(owned) {}
     ~FileSource() override {
-        if (fd_ >= 0) ::close(fd_);
+        if (fd_ >= 0 && owned_) ::close(fd_);
     }
 
     long long read(char* buf, std::size_t n) override {
         for (;;) {
             ssize_t got = ::read(fd_, buf, n);
             if (got >= 0) return got;
-            if (errno != EINTR) return -1;
+            if (errno != EINTR) {
+                error_ = errno;
+                return -1;
+            }
         }
     }
 
@@ -34,11 +39,17 @@ public:
     bool close() override {
         int fd = fd_;
         fd_ = -1;
-        return fd < 0 || ::close(fd) == 0;
+        if (fd < 0 || !owned_ || ::close(fd) == 0) return true;
+        error_ = errno;
+        return false;
     }
+
+    int error() const override { return error_; }
 
 private:
     int fd_;
+    bool owned_;
+    int error_ = EIO;
 };
 
 }  // namespace
@@ -48,14 +59,21 @@ std::unique_ptr<Source> FileOpener::open(const std::string& name) {
     do {
         fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return nullptr;
+    if (fd < 0) {
+        error_ = errno;
+        return nullptr;
+    }
     struct stat st;
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    int bad = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+    if (bad) {
+        error_ = bad;
         ::close(fd);
         return nullptr;
     }
-    return std::make_unique<FileSource>(fd);
+    return std::make_unique<FileSource>(fd, true);
 }
+
+std::unique_ptr<Source> FileOpener::open_stdin() { return std::make_unique<FileSource>(0, false); }
 
 long long MemorySource::read(char* buf, std::size_t n) {
     std::size_t take = std::min(n, bytes_.size() - pos_);

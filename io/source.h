@@ -2,6 +2,7 @@
 // a block of memory for tests and fuzzing. The readers never know which.
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@ public:
     virtual bool seek(long long offset) = 0;
     // Releases the source; false when closing it failed.
     virtual bool close() = 0;
+    // The errno of the last failed read or close.
+    virtual int error() const { return EIO; }
 };
 
 // Opens a drawing by name; nullptr when it cannot be opened for reading.
@@ -25,12 +28,21 @@ class Opener {
 public:
     virtual ~Opener() = default;
     virtual std::unique_ptr<Source> open(const std::string& name) = 0;
+    // Standard input, never reopened or rewound; nullptr where there is none.
+    virtual std::unique_ptr<Source> open_stdin() { return nullptr; }
+    // The errno of the last open that failed.
+    virtual int error() const { return ENOENT; }
 };
 
 // Files on disk. A directory does not open: it is no drawing.
 class FileOpener final : public Opener {
 public:
     std::unique_ptr<Source> open(const std::string& name) override;
+    std::unique_ptr<Source> open_stdin() override;
+    int error() const override { return error_; }
+
+private:
+    int error_ = 0;
 };
 
 class MemorySource final : public Source {

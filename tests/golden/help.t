@@ -3,25 +3,36 @@ exact first argument is an option.
 === args
 --help
 === out
-usage: dxf filename
+usage: dxf -m NAME...           today's drawings, one record per line
+       dxf NAME                 the classic report of an older drawing
+       dxf --help | --version
 
-Reads the drawing filename.dxf, in the ASCII or the binary DXF form, and
-prints an account of the entities of its ENTITIES section: points, lines,
-circles (as cylinders), arcs, text, polylines and 3D polygon meshes with
-their vertices, 3D faces with their invisible edges, and the ends of
-sequences. Every other kind of entity is named as ignored.
+With -m (--modern), dxf reads drawings of every DXF version from R12 to
+R2018, in the ASCII form or either binary form, checks every group and the
+sections up to 0 EOF, and reports each entity of the ENTITIES sections on
+lines of its own: points, lines, circles, arcs, text, polylines (LWPOLYLINE
+too), polygon and polyface meshes, 3D faces and the ends of sequences.
+Every other kind is named as ignored; comments are shown as Comment: lines.
+A NAME that ends in .dxf (in any case) is opened as given, any other gets
+.dxf appended, and - reads standard input. With several names each report
+starts with a line ==> NAME <==. A malformed drawing gets one line on the
+error stream, NAME:LINE: MESSAGE, or NAME: byte OFFSET: MESSAGE in a
+binary file.
 
-".dxf" is always appended to the name given, even when it ends in .dxf.
-The report goes to standard output; DXF comments and the report of a
-malformed file go to the error stream.
+Without -m, dxf prints the classic report of NAME.dxf (".dxf" is always
+appended), which reads the older group codes only (0-79, 210-239, 999) and
+writes comments and the report of a malformed file to the error stream.
 
 Exit status:
-  0    the run reached its end, also when errors in the file were reported
-  1    no drawing name, the file cannot be opened, no memory, or standard
+  0    every drawing was read to its end (the classic report: also when
+       errors in the file were reported)
+  1    no name, a drawing cannot be opened or read, no memory, or standard
        output could not be written
-  255  closing the drawing failed
+  2    a drawing is malformed (-m)
+  255  closing a drawing failed
 
-Options (only as the first argument):
-  --help     show this help
-  --version  show the version
+Options (before the names; -- ends them):
+  -m, --modern  read today's drawings
+  --help        show this help
+  --version     show the version
 

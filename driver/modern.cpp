@@ -1,0 +1,171 @@
+// The modern reading of one drawing: tell its form from its first bytes,
+// read every group to `0 EOF` and check the section structure, collect the
+// entities of every ENTITIES section and hand each to the renderer, and
+// stop at the first fault with one line that says where the file is broken.
+#include "driver/modern.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace dxf::modern {
+
+namespace {
+
+constexpr std::string_view kSentinel = "AutoCAD Binary DXF";
+constexpr std::size_t kLeadIn = 22;  // the sentinel, CR, LF, Ctrl-Z and NUL
+
+// Where the reading of the file stands.
+enum class Place : std::uint8_t {
+    outside,        // between sections
+    after_section,  // right after 0 SECTION: its name is due
+    section,        // inside a section other than ENTITIES
+    entities_head,  // right after 2 ENTITIES: an entity is due
+    entities,       // inside an ENTITIES section
+};
+
+int fault(Reader& r, long long pos, std::string message) {
+    r.fault.pos = pos;
+    r.fault.message = std::move(message);
+    return -1;
+}
+
+std::string group_name(const Group& g) { return "group " + std::to_string(g.code); }
+
+// Reads the groups of the drawing; 1 when it was read to its end, -1 when
+// it is malformed, with r.fault set.
+int read_groups(Reader& r, Collector& c, Renderer& out) {
+    const Group& g = r.g;
+    Place place = Place::outside;
+    bool any_section = false;
+    std::string name;  // of the section the reading is in
+    for (;;) {
+        int got = next(r);
+        if (got < 0) return -1;
+        if (got == 0) break;
+        if (g.code == 999) {
+            // A comment is shown where it is read, unless it stands where
+            // something else is due.
+            if (place == Place::after_section)
+                return fault(r, g.pos, "expected the section name (group 2) after SECTION, found group 999");
+            if (place == Place::entities_head)
+                return fault(r, g.pos, "the ENTITIES section begins with group 999, not with an entity");
+            out.comment(g.text);
+            continue;
+        }
+        switch (place) {
+        case Place::entities:
+            if (g.code != 0) {
+                if (!add(c, g, r.fault)) return -1;
+                continue;
+            }
+            // The entity before this group is whole, even where the group
+            // itself is misplaced.
+            if (c.open) {
+                if (!finish(c, r.fault)) return -1;
+                out.entity(c.rec);
+            }
+            if (g.text == "ENDSEC") {
+                place = Place::outside;
+            } else if (g.text == "SECTION" || g.text == "EOF") {
+                return fault(r, g.pos, std::string(g.text) + " inside the ENTITIES section");
+            } else {
+                begin(c, g);
+            }
+            continue;
+        case Place::section:
+            if (g.code != 0) continue;
+            if (g.text == "ENDSEC")
+                place = Place::outside;
+            else if (g.text == "SECTION" || g.text == "EOF")
+                return fault(r, g.pos, std::string(g.text) + " inside the " + shown(name) + " section");
+            continue;
+        case Place::entities_head:
+            if (g.code != 0)
+                return fault(r, g.pos, "the ENTITIES section begins with " + group_name(g) + ", not with an entity");
+            place = Place::entities;
+            if (g.text == "ENDSEC") {
+                place = Place::outside;
+            } else if (g.text == "SECTION" || g.text == "EOF") {
+                return fault(r, g.pos, std::string(g.text) + " inside the ENTITIES section");
+            } else {
+                begin(c, g);
+            }
+            continue;
+        case Place::after_section:
+            if (g.code != 2)
+                return fault(r, g.pos, "expected the section name (group 2) after SECTION, found " + group_name(g));
+            name.assign(g.text);
+            place = name == "ENTITIES" ? Place::entities_head : Place::section;
+            continue;
+        case Place::outside:
+            if (g.code != 0) return fault(r, g.pos, group_name(g) + " outside a section");
+            if (g.text == "SECTION") {
+                place = Place::after_section;
+                any_section = true;
+            } else if (g.text == "EOF") {
+                if (!any_section) return fault(r, end_pos(r), "the file has no section");
+                return 1;  // what follows is not read
+            } else if (g.text == "ENDSEC") {
+                return fault(r, g.pos, "ENDSEC outside a section");
+            } else {
+                return fault(r, g.pos, "group 0 " + quote(g.text) + " outside a section");
+            }
+            continue;
+        }
+    }
+    // The end of the input. An entity it cuts short is neither checked nor
+    // reported.
+    switch (place) {
+    case Place::outside:
+        if (!any_section) return fault(r, end_pos(r), "the file has no section");
+        return 1;
+    case Place::after_section:
+        return fault(r, end_pos(r), "the file ends after SECTION, before the section name");
+    default:
+        return fault(r, end_pos(r), "the file ends inside the " + shown(name) + " section");
+    }
+}
+
+}  // namespace
+
+int read_drawing(const std::string& file, Source& src, Workspace& w, Renderer& out, Diagnostics& diag) {
+    Reader& r = w.reader;
+    char lead[kLeadIn + 2];
+    bool ended, failed = false;
+    std::size_t got = Input::read_lead(src, false, lead, sizeof lead, ended, &failed);
+    Form form = Form::ascii;
+    std::string_view rest(lead, got);
+    long long offset = 0;
+    if (got >= kSentinel.size() && std::memcmp(lead, kSentinel.data(), kSentinel.size()) == 0) {
+        // The two bytes after the lead-in are the first record's code:
+        // both zero only where codes take two bytes.
+        form = got == sizeof lead && lead[kLeadIn] == 0 && lead[kLeadIn + 1] == 0 ? Form::binary_r13
+                                                                                  : Form::binary_r12;
+        rest.remove_prefix(got < kLeadIn ? got : kLeadIn);
+        offset = static_cast<long long>(got - rest.size());
+    } else if (rest.substr(0, 3) == "\xEF\xBB\xBF") {
+        rest.remove_prefix(3);
+        offset = 3;
+    }
+    start(r, form, &src, rest, offset);
+    out.begin_drawing();
+    w.collector.open = false;
+
+    int status = 0;
+    if (form != Form::ascii && got < kLeadIn) {
+        r.fault = Fault{static_cast<long long>(got), "the file ends inside the binary lead-in"};
+        status = failed ? 1 : 2;
+    } else if (read_groups(r, w.collector, out) < 0) {
+        status = 2;
+    }
+    // A read that failed makes whatever the reading said after it moot.
+    if (failed || r.in.failed()) {
+        diag.system(file, src.error());
+        status = 1;
+    } else if (status == 2) {
+        diag.malformed(file, form, r.fault);
+    }
+    return status;
+}
+
+}  // namespace dxf::modern

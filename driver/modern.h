@@ -1,0 +1,25 @@
+// The modern reading of one drawing, over a source already open.
+#pragma once
+
+#include <string>
+
+#include "driver/diagnostics.h"
+#include "entities/record.h"
+#include "groups/modern.h"
+#include "io/source.h"
+#include "reports/renderer.h"
+
+namespace dxf::modern {
+
+// The working storage of a run, set up once and reused for every drawing.
+struct Workspace {
+    Reader reader;
+    Collector collector;
+};
+
+// Reads the drawing from src, whose name as opened is file, and hands its
+// comments and entities to out; returns the drawing's exit status: 0 when
+// it was read to its end, 2 when it is malformed, 1 when reading failed.
+int read_drawing(const std::string& file, Source& src, Workspace& w, Renderer& out, Diagnostics& diag);
+
+}  // namespace dxf::modern

@@ -1,0 +1,74 @@
+// The group reader of the modern reading: today's group codes, strict
+// values, strings kept whole, and the place of every group, so that a
+// malformed drawing can be reported at its line or byte. One contract for
+// the ASCII form and both binary forms; the form is chosen once per drawing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "groups/codes.h"
+#include "groups/input.h"
+
+namespace dxf::modern {
+
+enum class Form : std::uint8_t { ascii, binary_r12, binary_r13 };
+
+// The group most recently read. Its text stays valid until the next read.
+struct Group {
+    int code = 0;
+    ValueClass cls = ValueClass::none;
+    // Strings, handles and comments; a binary chunk as its hex digits
+    // (ASCII) or its bytes (binary).
+    std::string_view text;
+    double real = 0.0;
+    long long integer = 0;  // every integer class and booleans
+    long long pos = 0;      // the line of its code (ASCII), the offset of its record (binary)
+};
+
+// What made the drawing malformed, and where: a line number or a byte
+// offset, as the form of the drawing counts.
+struct Fault {
+    long long pos = 0;
+    std::string message;
+};
+
+struct Reader;
+using NextFn = int (*)(Reader&);
+
+struct Reader {
+    Input in;
+    Group g;
+    Form form = Form::ascii;
+    NextFn next_fn = nullptr;
+    long long line = 0;  // ASCII: lines read so far
+    bool ended = false;  // ASCII: a Ctrl-Z ended the input
+    std::string spill;   // a line or value that spans blocks, with padding
+    Fault fault;
+};
+
+// Starts reading src in the given form; lead holds the bytes already read
+// from it (after the byte-order mark or the binary lead-in), at file
+// position offset.
+void start(Reader& r, Form form, Source* src, std::string_view lead, long long offset);
+
+// Reads the next group: 1 when it is current; 0 when the input ended
+// before a group began; -1 when it is malformed, with r.fault set.
+inline int next(Reader& r) { return r.next_fn(r); }
+
+// Where the input ended: the last line read (ASCII) or the file's size.
+long long end_pos(const Reader& r);
+
+// A text as messages quote it: its first 40 bytes, control bytes shown as
+// \xHH, in single quotes.
+std::string quote(std::string_view text);
+
+// The same without the quotes.
+std::string shown(std::string_view text);
+
+int next_ascii(Reader& r);
+template <int CodeBytes>
+int next_binary(Reader& r);
+
+}  // namespace dxf::modern

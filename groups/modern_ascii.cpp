@@ -1,0 +1,182 @@
+// The modern ASCII group reader: a code line and a value line per group.
+// A line ends at a line feed, and one carriage return before it (or at the
+// end of a last line without one) is dropped; lines and strings are read
+// whole; a NUL byte anywhere is malformed; numbers take the strict forms.
+#include <climits>
+#include <cstring>
+#include <string>
+
+#include "groups/modern.h"
+#include "groups/scan.h"
+#include "io/numbers.h"
+
+namespace dxf::modern {
+
+namespace {
+
+struct Line {
+    std::string_view text;
+    bool nul = false;
+};
+
+// A line that is not whole in the current block, or the last line.
+[[gnu::noinline]] bool getline_slow(Reader& r, Line& line) {
+    Input& in = r.in;
+    r.spill.clear();
+    bool any = false;
+    for (;;) {
+        if (in.cur == in.end && !in.refill()) break;
+        any = true;
+        auto* lf = static_cast<const char*>(std::memchr(in.cur, '\n', static_cast<std::size_t>(in.end - in.cur)));
+        if (lf) {
+            r.spill.append(in.cur, lf);
+            in.cur = lf + 1;
+            break;
+        }
+        r.spill.append(in.cur, in.end);
+        in.cur = in.end;
+    }
+    if (!any) return false;
+    ++r.line;
+    std::size_t n = r.spill.size();
+    if (n && r.spill[n - 1] == '\r') --n;
+    line.nul = std::memchr(r.spill.data(), 0, n) != nullptr;
+    r.spill.resize(n);
+    r.spill.append(kPad, '\0');  // the number readers load whole words
+    line.text = std::string_view(r.spill.data(), n);
+    return true;
+}
+
+// The next line; false at the end of the input. Most lines lie whole in
+// the block and hold no NUL: the first stop byte is their line feed.
+[[gnu::always_inline]] inline bool getline(Reader& r, Line& line) {
+    Input& in = r.in;
+    const char* stop = find_stop(in.cur);
+    if (stop != in.end && *stop == '\n') [[likely]] {
+        const char* e = stop;
+        if (e != in.cur && e[-1] == '\r') --e;
+        line.text = std::string_view(in.cur, static_cast<std::size_t>(e - in.cur));
+        line.nul = false;
+        in.cur = stop + 1;
+        ++r.line;
+        return true;
+    }
+    return getline_slow(r, line);
+}
+
+int fail(Reader& r, long long pos, std::string message) {
+    r.fault.pos = pos;
+    r.fault.message = std::move(message);
+    return -1;
+}
+
+std::string code_text(int code) { return std::to_string(code); }
+
+bool hex_pairs(std::string_view t) {
+    if (t.size() % 2) return false;
+    for (char c : t) {
+        bool hex = (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f');
+        if (!hex) return false;
+    }
+    return true;
+}
+
+struct Range {
+    long long lo, hi;
+};
+
+constexpr Range range_of(ValueClass cls) {
+    switch (cls) {
+    case ValueClass::int16: return {INT16_MIN, INT16_MAX};
+    case ValueClass::int32: return {INT32_MIN, INT32_MAX};
+    case ValueClass::boolean: return {0, 255};
+    default: return {LLONG_MIN, LLONG_MAX};
+    }
+}
+
+// The integer of a value line: the plain form in place, else the strict
+// general form.
+int integer_value(Reader& r, Group& g, std::string_view t) {
+    std::int16_t small;
+    const char* q = plain_short(t.data(), small);
+    if (q == t.data() + t.size() && g.cls != ValueClass::boolean) {
+        g.integer = small;
+        return 1;
+    }
+    Range range = range_of(g.cls);
+    switch (parse_integer(t, range.lo, range.hi, g.integer)) {
+    case Parsed::ok: return 1;
+    case Parsed::syntax:
+        return fail(r, g.pos + 1, "value of group " + code_text(g.code) + " is not an integer: " + quote(t));
+    case Parsed::range:
+        break;
+    }
+    return fail(r, g.pos + 1,
+                "value of group " + code_text(g.code) + " is out of range for a " +
+                    kClassName[static_cast<std::size_t>(g.cls)] + ": " + quote(t));
+}
+
+}  // namespace
+
+int next_ascii(Reader& r) {
+    Group& g = r.g;
+    Line line;
+    if (r.ended || !getline(r, line)) return 0;
+    // A Ctrl-Z where a code is due is the end that old writers marked.
+    if (!line.text.empty() && line.text[0] == '\x1a') {
+        --r.line;
+        r.ended = true;
+        return 0;
+    }
+    g.pos = r.line;
+    if (line.nul) return fail(r, g.pos, "line holds a NUL byte: " + quote(line.text));
+
+    std::string_view t = line.text;
+    std::int16_t small;
+    long long code;
+    if (plain_short(t.data(), small) == t.data() + t.size()) {
+        code = small;
+    } else {
+        switch (parse_integer(t, INT32_MIN, INT32_MAX, code)) {
+        case Parsed::ok: break;
+        case Parsed::syntax: return fail(r, g.pos, "group code is not an integer: " + quote(t));
+        case Parsed::range: {
+            std::size_t b = t.find_first_not_of(" \t"), e = t.find_last_not_of(" \t");
+            return fail(r, g.pos, "unknown group code " + shown(t.substr(b, e - b + 1)));
+        }
+        }
+    }
+    g.cls = kModernCodes.of(code);
+    if (g.cls == ValueClass::none) return fail(r, g.pos, "unknown group code " + std::to_string(code));
+    g.code = static_cast<int>(code);
+
+    if (!getline(r, line)) return fail(r, g.pos, "the file ends before the value of group " + code_text(g.code));
+    if (line.nul) return fail(r, g.pos + 1, "line holds a NUL byte: " + quote(line.text));
+    t = line.text;
+    switch (g.cls) {
+    case ValueClass::real:
+        switch (parse_decimal_padded(t, g.real)) {
+        case Parsed::ok: return 1;
+        case Parsed::syntax:
+            return fail(r, g.pos + 1, "value of group " + code_text(g.code) + " is not a real: " + quote(t));
+        case Parsed::range:
+            break;
+        }
+        return fail(r, g.pos + 1, "value of group " + code_text(g.code) + " is out of range for a real: " + quote(t));
+    case ValueClass::int16:
+    case ValueClass::int32:
+    case ValueClass::int64:
+    case ValueClass::boolean:
+        return integer_value(r, g, t);
+    case ValueClass::binary:
+        if (!hex_pairs(t))
+            return fail(r, g.pos + 1, "value of group " + code_text(g.code) + " is not hex digit pairs: " + quote(t));
+        g.text = t;
+        return 1;
+    default:  // strings, handles, comments: the whole line
+        g.text = t;
+        return 1;
+    }
+}
+
+}  // namespace dxf::modern

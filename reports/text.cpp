@@ -1,0 +1,312 @@
+// The modern text report, kind by kind, and its dispatch table. Between a
+// POLYLINE and its end the mesh state numbers the vertices of a polygon
+// mesh as the classic report does; a polyface mesh reports its face
+// records as faces.
+#include "reports/text.h"
+
+#include "io/numbers.h"
+#include "reports/reports.h"
+
+namespace dxf::modern {
+
+namespace {
+
+using State = TextReport::State;
+
+char* point3(char* p, const double* v, std::string_view a, std::string_view b) {
+    return put3(p, v[0], a, v[1], b, v[2]);
+}
+
+void point(const Record& e, Stream& out, State&) {
+    const double* g = e.real;
+    char* p = out.begin();
+    p = put(p, "Point at ");
+    p = put3(p, g[10], ",", g[20], ",", g[30]);
+    *p++ = '\n';
+    out.end(p);
+}
+
+void line(const Record& e, Stream& out, State&) {
+    const double* g = e.real;
+    char* p = out.begin();
+    p = put(p, "LINE: x1=");
+    p = put3(p, g[10], " y1=", g[20], " z1=", g[30]);
+    p = put(p, "\n      x2=");
+    p = put3(p, g[11], " y2=", g[21], " z2=", g[31]);
+    *p++ = '\n';
+    out.end(p);
+}
+
+void circle(const Record& e, Stream& out, State&) {
+    const double* g = e.real;
+    char* p = out.begin();
+    p = put(p, "Circle (cylinder): center at x = ");
+    p = put3(p, g[10], " y = ", g[20], " z = ", g[30]);
+    p = put(p, " radius = ");
+    p = format_g(p, g[40]);
+    p = put(p, "\n                   normal dir = ");
+    p = point3(p, e.extrusion, " ", " ");
+    p = put(p, "\n                   height = ");
+    p = format_g(p, g[39]);
+    *p++ = '\n';
+    out.end(p);
+}
+
+void arc(const Record& e, Stream& out, State&) {
+    const double* g = e.real;
+    char* p = out.begin();
+    p = put(p, "Arc: center at x = ");
+    p = put3(p, g[10], " y = ", g[20], " z = ", g[30]);
+    p = put(p, " radius = ");
+    p = format_g(p, g[40]);
+    p = put(p, "\n     from ");
+    p = format_g(p, g[50]);
+    p = put(p, " to ");
+    p = format_g(p, g[51]);
+    p = put(p, " degrees\n     normal dir = ");
+    p = point3(p, e.extrusion, " ", " ");
+    p = put(p, "\n     height = ");
+    p = format_g(p, g[39]);
+    *p++ = '\n';
+    out.end(p);
+}
+
+void text(const Record& e, Stream& out, State&) {
+    const double* g = e.real;
+    out.write("Text: \"");
+    write_shown(out, e.text[1]);
+    char* p = out.begin();
+    p = put(p, "\"\n      at x = ");
+    p = put3(p, g[10], " y = ", g[20], " z = ", g[30]);
+    p = put(p, " height = ");
+    p = format_g(p, g[40]);
+    p = put(p, " rotation = ");
+    p = format_g(p, g[50]);
+    *p++ = '\n';
+    out.end(p);
+}
+
+const char* open_or_closed(int flags, int bit) { return flags & bit ? "Closed" : "Open"; }
+
+const char* surface_text(int type) {
+    switch (type) {
+    case 5: return "\n          quadratic B-spline surface\n";
+    case 6: return "\n          cubic B-spline surface\n";
+    case 8: return "\n          Bezier surface\n";
+    default: return "\n          No smooth surface fitted\n";
+    }
+}
+
+// The 16-bit counters wrap as 16-bit integers do.
+std::int16_t plus(std::int16_t v, int d) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(v + d)); }
+
+// The head of a plain polyline, LWPOLYLINE included.
+char* plain_head(char* p, int flags, const Record& e) {
+    p = put(p, "Polyline: ");
+    p = put(p, open_or_closed(flags, 1));
+    p = put(p, "\n          normal dir = ");
+    p = point3(p, e.extrusion, " ", " ");
+    p = put(p, "\n          extrusion distance = ");
+    p = format_g(p, e.real[39]);
+    *p++ = '\n';
+    return p;
+}
+
+char* bulge(char* p, double b) {
+    if (b != 0) {
+        p = put(p, "        arc, bulge = ");
+        p = format_g(p, b);
+    }
+    *p++ = '\n';
+    return p;
+}
+
+void polyline(const Record& e, Stream& out, State& s) {
+    Mesh& m = s.mesh;
+    int flags = e.integer[70];
+    char* p = out.begin();
+    s.polyface = false;
+    if (flags & 16) {
+        m.mflag = e.integer[70];
+        m.msize = e.integer[71];
+        m.nsize = e.integer[72];
+        p = put(p, "Polyline: This is a 3D Polygon Mesh\n          With M=");
+        p = format_d(p, m.msize);
+        p = put(p, " (");
+        p = put(p, open_or_closed(m.mflag, 1));
+        p = put(p, "), N=");
+        p = format_d(p, m.nsize);
+        p = put(p, " (");
+        p = put(p, open_or_closed(m.mflag, 32));
+        *p++ = ')';
+        p = put(p, surface_text(e.integer[75]));
+        m.inmesh = 1;
+    } else if (flags & 64) {
+        p = put(p, "Polyline: This is a Polyface Mesh\n          With ");
+        p = format_d(p, e.integer[71]);
+        p = put(p, " vertices and ");
+        p = format_d(p, e.integer[72]);
+        p = put(p, " faces\n");
+        s.polyface = true;
+    } else {
+        p = plain_head(p, flags, e);
+    }
+    out.end(p);
+    m.inpoly = 1;
+    m.mcount = 0;
+    m.ncount = -1;
+}
+
+void vertex(const Record& e, Stream& out, State& s) {
+    Mesh& m = s.mesh;
+    const double* g = e.real;
+    int flags = e.integer[70];
+    char* p = out.begin();
+    if (s.polyface && (flags & 128) && !(flags & 64)) {
+        // A face record: its vertex indices as the file has them, the 0s
+        // (no vertex) left out.
+        p = put(p, "Face: ");
+        bool first = true;
+        for (int code = 71; code <= 74; ++code) {
+            if (e.integer[code] == 0) continue;
+            if (!first) p = put(p, ", ");
+            p = format_d(p, e.integer[code]);
+            first = false;
+        }
+        *p++ = '\n';
+        out.end(p);
+        return;
+    }
+    if (m.inmesh) {
+        // An equality test, not a remainder: an N count of 0 never wraps.
+        if (m.ncount == plus(m.nsize, -1)) {
+            m.ncount = 0;
+            m.mcount = plus(m.mcount, 1);
+        } else {
+            m.ncount = plus(m.ncount, 1);
+        }
+        p = put(p, "Vertex[");
+        p = format_d(p, m.mcount);
+        *p++ = ',';
+        p = format_d(p, m.ncount);
+        p = put(p, "]:  ");
+        p = put3(p, g[10], ",  ", g[20], ", ", g[30]);
+    } else {
+        p = put(p, "Vertex: x = ");
+        p = put3(p, g[10], ", y = ", g[20], ", z = ", g[30]);
+    }
+    p = bulge(p, g[42]);
+    out.end(p);
+}
+
+void seqend(const Record&, Stream& out, State& s) {
+    Mesh& m = s.mesh;
+    if (m.inpoly) {
+        m.inpoly = 0;
+        m.inmesh = 0;
+        s.polyface = false;
+        out.write("End of Polyline.\n");
+    } else {
+        out.write("End of Attribute.\n");
+    }
+}
+
+void face(const Record& e, Stream& out, State&) {
+    static constexpr const char* kCorner[] = {"       V1 : ", "       V2 : ", "       V3 : ", "       V4 : "};
+    static constexpr const char* kEdge[] = {"       Edge 1 is Invisible\n", "       Edge 2 is Invisible\n",
+                                            "       Edge 3 is Invisible\n", "       Edge 4 is Invisible\n"};
+    const double* g = e.real;
+    char* p = out.begin();
+    p = put(p, "3DFACE:     x,y,z\n");
+    for (int i = 0; i < 4; ++i) {
+        p = put(p, kCorner[i]);
+        p = put3(p, g[10 + i], ", ", g[20 + i], ", ", g[30 + i]);
+        *p++ = '\n';
+    }
+    int flags = e.integer[70];
+    for (int i = 0; i < 4; ++i)
+        if (flags & (1 << i)) p = put(p, kEdge[i]);
+    out.end(p);
+}
+
+// Reported as a plain POLYLINE with its vertices and its end; the mesh
+// state is not touched.
+void lwpolyline(const Record& e, Stream& out, State&) {
+    char* p = out.begin();
+    p = plain_head(p, e.integer[70], e);
+    out.end(p);
+    double z = e.real[38];
+    for (const Vertex& v : e.vertices) {
+        p = out.begin();
+        p = put(p, "Vertex: x = ");
+        p = put3(p, v.x, ", y = ", v.y, ", z = ", z);
+        p = bulge(p, v.bulge);
+        out.end(p);
+    }
+    out.write("End of Polyline.\n");
+}
+
+void ignored(const Record& e, Stream& out, State&) {
+    out.write("Ignored ");
+    write_shown(out, e.kind);
+    out.write(" entity.\n");
+}
+
+struct Row {
+    std::string_view kind;
+    std::uint64_t key;
+    TextReport::Report report;
+    constexpr Row(std::string_view k, TextReport::Report r) : kind(k), key(kind_key(k)), report(r) {}
+};
+
+constexpr Row kRows[] = {
+    {"LINE", line},     {"POINT", point},   {"CIRCLE", circle}, {"ARC", arc},
+    {"TEXT", text},     {"POLYLINE", polyline}, {"VERTEX", vertex}, {"SEQEND", seqend},
+    {"3DFACE", face},   {"LWPOLYLINE", lwpolyline},
+};
+
+constexpr bool keys_distinct() {
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
+        if (kRows[i].key == 0) return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (kRows[i].key == kRows[j].key) return false;
+    }
+    return true;
+}
+static_assert(keys_distinct(), "every row of the dispatch table needs a key of its own");
+
+}  // namespace
+
+void write_shown(Stream& out, std::string_view s) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        auto u = static_cast<unsigned char>(s[i]);
+        if (u >= 0x20 && u != 0x7F) continue;
+        out.write(s.data() + from, i - from);
+        const char esc[4] = {'\\', 'x', kHex[u >> 4], kHex[u & 15]};
+        out.write(esc, 4);
+        from = i + 1;
+    }
+    out.write(s.data() + from, s.size() - from);
+}
+
+void TextReport::begin_drawing() { state_ = State{}; }
+
+void TextReport::comment(std::string_view text) {
+    out_.write("Comment: ");
+    write_shown(out_, text);
+    out_.write("\n");
+}
+
+void TextReport::entity(const Record& e) {
+    for (const Row& row : kRows) {
+        if (row.key == e.key && row.kind == e.kind) {
+            row.report(e, out_, state_);
+            return;
+        }
+    }
+    ignored(e, out_, state_);
+}
+
+}  // namespace dxf::modern

@@ -1,0 +1,36 @@
+// The text report of the modern reading: one record per line, every line
+// ended, each entity from its own values. The classic kinds keep their
+// classic texts; ARC, TEXT, LWPOLYLINE and the polyface mesh are reported in
+// full.
+#pragma once
+
+#include "dxf/mesh.h"
+#include "io/stream.h"
+#include "reports/renderer.h"
+
+namespace dxf::modern {
+
+class TextReport final : public Renderer {
+public:
+    explicit TextReport(Stream& out) : out_(out) {}
+    void begin_drawing() override;
+    void comment(std::string_view text) override;
+    void entity(const Record& e) override;
+
+    // What the polyline reports keep from entity to entity.
+    struct State {
+        Mesh mesh;
+        bool polyface = false;  // from a polyface POLYLINE to its end
+    };
+
+    using Report = void (*)(const Record&, Stream&, State&);
+
+private:
+    Stream& out_;
+    State state_;
+};
+
+// Writes a string as reports show it: bytes below 0x20 and 0x7F as \xHH.
+void write_shown(Stream& out, std::string_view s);
+
+}  // namespace dxf::modern
