@@ -8,14 +8,25 @@ so a content that ends in a line feed ends with an empty line. Sections:
   in.dxf [crlf] [escaped]  the drawing, written to in.dxf; crlf ends every
                            line with CR LF; escaped decodes \\r \\0 \\\\ and \\xHH
   in.dxf from=PATH         the drawing is the file PATH of the repository
+  file:NAME [FLAGS]        one more file NAME (a slash makes folders), flags as
+                           for in.dxf; not twinned, but present for every run
+  dir:NAME                 an empty folder NAME
+  stdin [FLAGS]            the bytes on standard input (default: none, /dev/null)
   args                     the arguments, one a line (default: "in")
   out, err                 expected standard output and error stream
+  err.r12, err.r13         expected error stream of a modern case's R12 or
+  err.r12x                 R13 twin, or of its R12 twin with every code escaped
   status                   expected exit status (default 0)
   ascii-only               no binary twin for this case
 
 Every case whose drawing is a sequence of well-formed groups also runs as its
-binary twin, which must give the same standard output and status (and the
-same error stream, unless comments were left out of the twin).
+binary twin, which must give the same standard output and status. A classic
+case has one twin, with the same error stream unless comments were left out
+of it. A modern case (an argument -m or --modern) has three: R12 codes, R12
+with every code behind the 255 escape, and R13 codes. Their standard output
+is the ASCII one less its "Comment: " lines (binary has no comments); their
+error stream is compared with err.r12 / err.r12x / err.r13 when given, else
+with err when the expected status is 0 (offsets differ from line numbers).
 
 usage: golden.py DXF DXF2BIN CASE...   prints a diff for each failure and a
 closing "N passed, N failed" line.
@@ -27,6 +38,15 @@ import subprocess
 import sys
 import tempfile
 
+# (label, dxf2bin options, section that holds the twin's error stream)
+MODERN_TWINS = [("r12 twin", ["--form", "r12"], "err.r12"),
+                ("r12 escape-all twin", ["--form", "r12", "--escape-all"], "err.r12x"),
+                ("r13 twin", ["--form", "r13"], "err.r13")]
+
+
+def is_modern(args):
+    return any(a in ("-m", "--modern") for a in args)
+
 
 def decode(text, flags):
     if "crlf" in flags:
@@ -37,6 +57,16 @@ def decode(text, flags):
             return {"\\r": "\r", "\\0": "\0", "\\\\": "\\"}.get(s) or chr(int(s[2:], 16))
         text = re.sub(r"\\(?:r|0|\\|x[0-9a-fA-F]{2})", one, text)
     return text.encode("latin-1")
+
+
+def content(text, flags, path):
+    # A file's bytes: from the repository (from=PATH) or the section's text.
+    source = [f[5:] for f in flags if f.startswith("from=")]
+    if not source:
+        return decode(text, flags)
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(path))))
+    with open(os.path.join(root, source[0]), "rb") as f:
+        return f.read()
 
 
 def parse(path):
@@ -56,24 +86,24 @@ def parse(path):
             body.append(line)
     if name:
         sections[name] = body
-    case = {"args": ["in"], "out": b"", "err": b"", "status": 0, "twin": True}
+    case = {"args": ["in"], "out": b"", "err": b"", "status": 0, "twin": True,
+            "files": {}, "dirs": [], "stdin": None}
     for key, body in sections.items():
         if key.startswith("flags:"):
             continue
-        text = "\n".join(body)
+        text, flags = "\n".join(body), sections["flags:" + key]
         if key == "in.dxf":
-            flags = sections["flags:in.dxf"]
-            source = [f[5:] for f in flags if f.startswith("from=")]
-            if source:
-                root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(path))))
-                with open(os.path.join(root, source[0]), "rb") as f:
-                    case["in"] = f.read()
-            else:
-                case["in"] = decode(text, flags)
+            case["in"] = content(text, flags, path)
+        elif key.startswith("file:"):
+            case["files"][key[5:]] = content(text, flags, path)
+        elif key.startswith("dir:"):
+            case["dirs"].append(key[4:])
+        elif key == "stdin":
+            case["stdin"] = content(text, flags, path)
         elif key == "args":
             case["args"] = body
-        elif key in ("out", "err"):
-            case[key] = decode(text, sections["flags:" + key])
+        elif key in ("out", "err", "err.r12", "err.r12x", "err.r13"):
+            case[key] = decode(text, flags)
         elif key == "status":
             case["status"] = int(text.strip())
         elif key == "ascii-only":
@@ -83,8 +113,23 @@ def parse(path):
     return case
 
 
-def run(dxf, args, cwd):
-    p = subprocess.run([dxf] + args, cwd=cwd, stdin=subprocess.DEVNULL,
+def populate(folder, case, drawing):
+    # The case's files and folders, with DRAWING (if any) as in.dxf.
+    os.makedirs(folder)
+    files = dict(case["files"])
+    if drawing is not None:
+        files["in.dxf"] = drawing
+    for name, data in files.items():
+        os.makedirs(os.path.dirname(os.path.join(folder, name)), exist_ok=True)
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data)
+    for name in case["dirs"]:
+        os.makedirs(os.path.join(folder, name), exist_ok=True)
+
+
+def run(dxf, case, cwd):
+    p = subprocess.run([dxf] + case["args"], cwd=cwd, input=case["stdin"],
+                       stdin=subprocess.DEVNULL if case["stdin"] is None else None,
                        stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     return p.stdout, p.stderr, p.returncode
 
@@ -103,32 +148,49 @@ def compare(what, expected, got, label):
     return ["".join(diff)]
 
 
+def verify(case, got, out, err, label):
+    # ERR None: the error stream is not compared.
+    out_got, err_got, status = got
+    problems = compare("stdout", out, out_got, label)
+    if err is not None:
+        problems += compare("stderr", err, err_got, label)
+    if status != case["status"]:
+        problems.append(f"status: expected {case['status']}, got {status} ({label})\n")
+    return problems
+
+
+def twin_err(case, key, comments):
+    # A twin's expected error stream, None when it is not compared. KEY is
+    # the section of a modern twin, None for the classic twin.
+    if key is None:
+        return case["err"] if comments == 0 else None
+    if key in case:
+        return case[key]
+    return case["err"] if case["status"] == 0 else None
+
+
 def check(dxf, dxf2bin, path):
     case = parse(path)
-    problems = []
     with tempfile.TemporaryDirectory() as tmp:
-        if "in" in case:
-            with open(os.path.join(tmp, "in.dxf"), "wb") as f:
-                f.write(case["in"])
-        out, err, status = run(dxf, case["args"], tmp)
-        problems += compare("stdout", case["out"], out, "ascii")
-        problems += compare("stderr", case["err"], err, "ascii")
-        if status != case["status"]:
-            problems.append(f"status: expected {case['status']}, got {status} (ascii)\n")
-        if "in" in case and case["twin"]:
-            twin = os.path.join(tmp, "twin")
-            os.mkdir(twin)
-            conv = subprocess.run([dxf2bin, os.path.join(tmp, "in.dxf"), os.path.join(twin, "in.dxf")],
-                                  stdout=subprocess.PIPE)
+        ascii_dir = os.path.join(tmp, "ascii")
+        populate(ascii_dir, case, case.get("in"))
+        problems = verify(case, run(dxf, case, ascii_dir), case["out"], case["err"], "ascii")
+        if "in" not in case or not case["twin"]:
+            return problems
+        forms, out = [("binary twin", [], None)], case["out"]
+        if is_modern(case["args"]):
+            forms = MODERN_TWINS
+            out = b"\n".join(l for l in out.split(b"\n") if not l.startswith(b"Comment: "))
+        for n, (label, options, key) in enumerate(forms):
+            twin = os.path.join(tmp, f"twin{n}")
+            populate(twin, case, None)
+            conv = subprocess.run([dxf2bin] + options + [os.path.join(ascii_dir, "in.dxf"),
+                                                         os.path.join(twin, "in.dxf")], stdout=subprocess.PIPE)
             if conv.returncode == 0:
-                out, err, status = run(dxf, case["args"], twin)
-                problems += compare("stdout", case["out"], out, "binary twin")
-                if int(conv.stdout) == 0:
-                    problems += compare("stderr", case["err"], err, "binary twin")
-                if status != case["status"]:
-                    problems.append(f"status: expected {case['status']}, got {status} (binary twin)\n")
+                err = twin_err(case, key, int(conv.stdout))
+                problems += verify(case, run(dxf, case, twin), out, err, label)
             elif conv.returncode != 2:
-                problems.append("dxf2bin failed\n")
+                problems.append(f"dxf2bin {' '.join(options)} failed ({label})\n")
     return problems
 
 

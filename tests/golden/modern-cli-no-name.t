@@ -1,0 +1,8 @@
+-m and no name: the usage text on standard output, status 1.
+=== args
+-m
+=== out
+usage: dxf [-m | --modern] NAME...
+
+=== status
+1
