@@ -1,10 +1,11 @@
-// A byte source for tests: serves its bytes in reads of at most `chunk`
-// bytes, so that lines and values straddle block boundaries everywhere;
-// fails every read from byte `fail_at` on, and its close when told to; a
-// source that cannot seek stands for a pipe.
+// Byte sources and sinks for tests. A PieceSource serves its bytes in reads
+// of at most `chunk` bytes, so that lines and values straddle block
+// boundaries everywhere; fails every read from byte `fail_at` on, and its
+// close when told to; a source that cannot seek stands for a pipe.
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "io/source.h"
@@ -37,6 +38,28 @@ private:
     std::size_t chunk_, fail_at_;
     bool close_fails_, seekable_;
     std::size_t pos_ = 0;
+};
+
+// Opens in.dxf, and standard input, as PieceSources over the same bytes.
+struct TestOpener final : Opener {
+    std::string bytes;
+    std::size_t chunk = 1 << 30;
+    std::size_t fail_at = std::string::npos;
+    bool close_fails = false;
+    bool seekable = true;
+    int opens_allowed = 100;
+    std::unique_ptr<Source> open(const std::string& name) override {
+        if (name != "in.dxf" || opens_allowed-- <= 0) return nullptr;
+        return std::make_unique<PieceSource>(bytes, chunk, fail_at, close_fails, seekable);
+    }
+    std::unique_ptr<Source> open_stdin() override {
+        return std::make_unique<PieceSource>(bytes, chunk, fail_at, close_fails, false);
+    }
+};
+
+class FailingSink final : public Sink {
+public:
+    bool write(const char*, std::size_t) override { return false; }
 };
 
 }  // namespace dxf

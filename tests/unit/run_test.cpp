@@ -19,24 +19,6 @@ namespace {
 
 using namespace std::string_literals;
 
-struct TestOpener final : Opener {
-    std::string bytes;
-    std::size_t chunk = 1 << 30;
-    std::size_t fail_at = std::string::npos;
-    bool close_fails = false;
-    bool seekable = true;
-    int opens_allowed = 100;
-    std::unique_ptr<Source> open(const std::string& name) override {
-        if (name != "in.dxf" || opens_allowed-- <= 0) return nullptr;
-        return std::make_unique<PieceSource>(bytes, chunk, fail_at, close_fails, seekable);
-    }
-};
-
-class FailingSink final : public Sink {
-public:
-    bool write(const char*, std::size_t) override { return false; }
-};
-
 struct Result {
     int status;
     std::string out, err;
