@@ -1,5 +1,5 @@
-// The dispatch table. POINT, ARC and TEXT are reported here; every name
-// without a row is named as ignored.
+// The dispatch table of the classic report: entity names and their
+// reports; every name without a row is named as ignored.
 #include "driver/dispatch.h"
 
 #include <string_view>
@@ -8,26 +8,6 @@
 namespace dxf {
 
 namespace {
-
-void point(const Entity& e, Reports& r) {
-    char* p = r.out.begin();
-    p = put(p, "Point at ");
-    p = put3(p, e.rgroup[10], ",", e.rgroup[20], ",", e.rgroup[30]);
-    *p++ = '\n';
-    r.out.end(p);
-}
-
-void arc(const Entity&, Reports& r) { r.out.write("Arc\n"); }
-
-void text(const Entity&, Reports& r) { r.out.write("Text\n"); }
-
-void ignored(const Entity& e, Reports& r) {
-    char* p = r.out.begin();
-    p = put(p, "Ignored ");
-    p = put(p, std::string_view(e.ename, e.ename_len));
-    p = put(p, " entity.\n");
-    r.out.end(p);
-}
 
 struct Row {
     constexpr Row(std::string_view n, Report r) : key(name_key(n)), report(r) {}
@@ -40,6 +20,17 @@ constexpr Row kRows[] = {
     {"ARC", arc},         {"TEXT", text},    {"POLYLINE", pline},
     {"VERTEX", vert},     {"3DFACE", face},  {"SEQEND", seqend},
 };
+
+// A key of 0 would stand for every name longer than 8 characters.
+constexpr bool keys_distinct() {
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
+        if (kRows[i].key == 0) return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (kRows[i].key == kRows[j].key) return false;
+    }
+    return true;
+}
+static_assert(keys_distinct(), "every row of the dispatch table needs a key of its own");
 
 }  // namespace
 

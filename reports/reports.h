@@ -36,5 +36,9 @@ void pline(const Entity& e, Reports& r);
 void vert(const Entity& e, Reports& r);
 void seqend(const Entity& e, Reports& r);
 void face(const Entity& e, Reports& r);
+void point(const Entity& e, Reports& r);
+void arc(const Entity& e, Reports& r);
+void text(const Entity& e, Reports& r);
+void ignored(const Entity& e, Reports& r);
 
 }  // namespace dxf
