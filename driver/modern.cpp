@@ -31,8 +31,24 @@ int fault(Reader& r, long long pos, std::string message) {
 
 std::string group_name(const Group& g) { return "group " + std::to_string(g.code); }
 
+// The end of the input. An entity it cuts short is neither checked nor
+// reported.
+int end_of_input(Reader& r, Place place, bool any_section, const std::string& name) {
+    switch (place) {
+    case Place::outside:
+        if (!any_section) return fault(r, end_pos(r), "the file has no section");
+        return 1;
+    case Place::after_section:
+        return fault(r, end_pos(r), "the file ends after SECTION, before the section name");
+    default:
+        return fault(r, end_pos(r), "the file ends inside the " + shown(name) + " section");
+    }
+}
+
 // Reads the groups of the drawing; 1 when it was read to its end, -1 when
-// it is malformed, with r.fault set.
+// it is malformed, with r.fault set. One copy for each form's reader, so
+// that the loop calls it directly.
+template <NextFn next>
 int read_groups(Reader& r, Collector& c, Renderer& out) {
     const Group& g = r.g;
     Place place = Place::outside;
@@ -54,8 +70,17 @@ int read_groups(Reader& r, Collector& c, Renderer& out) {
         }
         switch (place) {
         case Place::entities:
-            if (g.code != 0) {
+            // The groups of an entity, up to the next code 0 or comment.
+            while (g.code != 0) {
                 if (!add(c, g, r.fault)) return -1;
+                got = next(r);
+                if (got <= 0) break;
+                if (g.code == 999) break;
+            }
+            if (got < 0) return -1;
+            if (got == 0) return end_of_input(r, place, any_section, name);
+            if (g.code == 999) {
+                out.comment(g.text);
                 continue;
             }
             // The entity before this group is whole, even where the group
@@ -113,17 +138,7 @@ int read_groups(Reader& r, Collector& c, Renderer& out) {
             continue;
         }
     }
-    // The end of the input. An entity it cuts short is neither checked nor
-    // reported.
-    switch (place) {
-    case Place::outside:
-        if (!any_section) return fault(r, end_pos(r), "the file has no section");
-        return 1;
-    case Place::after_section:
-        return fault(r, end_pos(r), "the file ends after SECTION, before the section name");
-    default:
-        return fault(r, end_pos(r), "the file ends inside the " + shown(name) + " section");
-    }
+    return end_of_input(r, place, any_section, name);
 }
 
 }  // namespace
@@ -148,6 +163,9 @@ int read_drawing(const std::string& file, Source& src, Workspace& w, Renderer& o
         offset = 3;
     }
     start(r, form, &src, rest, offset);
+    int (*read)(Reader&, Collector&, Renderer&) = form == Form::ascii        ? read_groups<next_ascii>
+                                                  : form == Form::binary_r12 ? read_groups<next_binary<1>>
+                                                                             : read_groups<next_binary<2>>;
     out.begin_drawing();
     w.collector.open = false;
 
@@ -155,7 +173,7 @@ int read_drawing(const std::string& file, Source& src, Workspace& w, Renderer& o
     if (form != Form::ascii && got < kLeadIn) {
         r.fault = Fault{static_cast<long long>(got), "the file ends inside the binary lead-in"};
         status = failed ? 1 : 2;
-    } else if (read_groups(r, w.collector, out) < 0) {
+    } else if (read(r, w.collector, out) < 0) {
         status = 2;
     }
     // A read that failed makes whatever the reading said after it moot.

@@ -3,19 +3,14 @@
 // value. A kind that collects differently has a rule of its own: the
 // LWPOLYLINE, whose 10 opens a vertex that the 20, 40, 41, 42 and 91 after
 // it belong to, and whose vertex count (90) must match.
-#include <cstring>
-
 #include "entities/record.h"
 
 namespace dxf::modern {
 
 namespace {
 
-void set_defaults(Collector& c);
 bool add_lwpolyline(Collector& c, const Group& g, Fault& f);
 bool finish_lwpolyline(Collector& c, Fault& f);
-
-constexpr std::uint64_t kPolyline = kind_key("POLYLINE");
 
 }  // namespace
 
@@ -23,6 +18,7 @@ struct Collector::Rule {
     std::string_view kind;
     bool (*add)(Collector&, const Group&, Fault&);
     bool (*finish)(Collector&, Fault&);
+    std::uint64_t key = kind_key(kind);
 };
 
 namespace {
@@ -33,43 +29,55 @@ constexpr Collector::Rule kRules[] = {
     {"LWPOLYLINE", add_lwpolyline, finish_lwpolyline},
 };
 
-// The defaults of the kinds that have them, as DXF gives them.
+constexpr std::uint64_t kText = kind_key("TEXT"), kShape = kind_key("SHAPE"), kInsert = kind_key("INSERT"),
+                        kAttdef = kind_key("ATTDEF"), kAttrib = kind_key("ATTRIB"), kVertex = kind_key("VERTEX"),
+                        kPolyline = kind_key("POLYLINE");
+
+void set_real(Record& e, int code, double v) {
+    e.real[code] = v;
+    e.mark_default(code);
+}
+
+// The defaults of the kinds that have them, as DXF gives them. Every name
+// of these fits its key whole, so the key alone decides.
 void set_defaults(Collector& c) {
     Record& e = c.rec;
-    double* rg = e.real;
-    std::int16_t* ig = e.integer;
-    std::string_view k = e.kind;
-    if (k == "TEXT") {
-        rg[41] = 1.0;
-    } else if (k == "SHAPE") {
-        rg[40] = 1.0;
-    } else if (k == "INSERT") {
-        rg[41] = rg[42] = rg[43] = 1.0;
-        ig[70] = ig[71] = 1;
-    } else if (k == "ATTDEF" || k == "ATTRIB") {
-        rg[41] = 1.0;
-    } else if (k == "VERTEX") {
-        rg[40] = c.plsw;
-        rg[41] = c.plew;
+    std::uint64_t k = e.key;
+    if (k == kText || k == kAttdef || k == kAttrib) {
+        set_real(e, 41, 1.0);
+    } else if (k == kShape) {
+        set_real(e, 40, 1.0);
+    } else if (k == kInsert) {
+        set_real(e, 41, 1.0);
+        set_real(e, 42, 1.0);
+        set_real(e, 43, 1.0);
+        e.integer[70] = e.integer[71] = 1;
+        e.mark_default(70);
+        e.mark_default(71);
+    } else if (k == kVertex) {
+        set_real(e, 40, c.plsw);
+        set_real(e, 41, c.plew);
     }
 }
 
-// The groups every kind keeps: codes 1-79 and the extrusion direction.
-[[gnu::always_inline]] inline void keep(Record& e, const Group& g) {
-    int code = g.code;
-    if (code < 80) {
-        if (code >= 60)
-            e.integer[code] = static_cast<std::int16_t>(g.integer);
-        else if (code >= 10)
-            e.real[code] = g.real;
-        else if (code >= 1)
-            e.text[code].assign(g.text);
-        else
-            return;
-        e.mark(code);
-    } else if (code == 210 || code == 220 || code == 230) {
-        e.extrusion[code / 10 - 21] = g.real;
-        e.mark(80);
+// Back to the state every entity starts from: only the slots the last
+// entity wrote are touched.
+void reset(Record& e) {
+    for (int w = 0; w < 2; ++w) {
+        for (std::uint64_t bits = e.written[w]; bits; bits &= bits - 1) {
+            int code = w * 64 + __builtin_ctzll(bits);
+            if (code < 10) {
+                e.text[code].clear();
+            } else if (code < 60) {
+                e.real[code] = 0.0;
+            } else if (code < 80) {
+                e.integer[code] = 0;
+            } else {
+                e.extrusion[0] = e.extrusion[1] = 0.0;
+                e.extrusion[2] = 1.0;
+            }
+        }
+        e.written[w] = e.present[w] = 0;
     }
 }
 
@@ -126,26 +134,17 @@ void begin(Collector& c, const Group& g) {
     e.kind.assign(g.text);
     e.key = kind_key(e.kind);
     e.pos = g.pos;
-    for (int i = 1; i < 10; ++i) e.text[i].clear();
-    std::memset(e.real, 0, sizeof e.real);
-    std::memset(e.integer, 0, sizeof e.integer);
-    e.extrusion[0] = e.extrusion[1] = 0.0;
-    e.extrusion[2] = 1.0;
-    e.present[0] = e.present[1] = 0;
+    reset(e);
     e.vertices.clear();  // keeps its storage for the next one
     c.has_count = false;
     c.rule = nullptr;
     for (const Collector::Rule& r : kRules)
-        if (kind_key(r.kind) == e.key && r.kind == e.kind) c.rule = &r;
+        if (same_kind(e.key, e.kind.view(), r.key, r.kind)) c.rule = &r;
     set_defaults(c);
     c.open = true;
 }
 
-bool add(Collector& c, const Group& g, Fault& f) {
-    if (c.rule) return c.rule->add(c, g, f);
-    keep(c.rec, g);
-    return true;
-}
+bool add_by_rule(Collector& c, const Group& g, Fault& f) { return c.rule->add(c, g, f); }
 
 bool finish(Collector& c, Fault& f) {
     c.open = false;

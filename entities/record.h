@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,12 +22,63 @@ static_assert(all_of_class(kModernRanges, 10, 59, ValueClass::real));
 static_assert(all_of_class(kModernRanges, 60, 79, ValueClass::int16));
 static_assert(kModernCodes.of(210) == ValueClass::real && kModernCodes.of(230) == ValueClass::real);
 
-// A name as one 64-bit number (FNV-1a), so that a table row is found by one
-// comparison before the name itself is compared.
+// A name as one 64-bit number, its length in the top byte and its first
+// seven characters below, so that a table row is found by one comparison
+// before the name itself is compared. Never 0 for a name of a table.
 constexpr std::uint64_t kind_key(std::string_view s) {
-    std::uint64_t h = 0xcbf29ce484222325ULL;
-    for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
-    return h;
+    std::uint64_t k = std::uint64_t{s.size() & 0xff} << 56;
+    for (std::size_t i = 0; i < s.size() && i < 7; ++i) k |= std::uint64_t{static_cast<unsigned char>(s[i])} << (8 * i);
+    return k;
+}
+
+// Whether a name is the one a key was made of: a key holds the whole of a
+// name of up to seven characters.
+inline bool same_kind(std::uint64_t key, std::string_view kind, std::uint64_t row_key, std::string_view row_kind) {
+    return key == row_key && (kind.size() <= 7 || kind == row_kind);
+}
+
+// A string value kept whole, whose storage is reused from entity to entity:
+// short ones fit the slot itself, and a longer one grows it once.
+class Text {
+public:
+    Text() = default;
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
+    void assign(std::string_view s) {
+        if (s.size() > cap_) grow(s.size());
+        if (!s.empty()) std::memcpy(data_, s.data(), s.size());
+        len_ = s.size();
+    }
+    void clear() { len_ = 0; }
+    std::string_view view() const { return {data_, len_}; }
+    // The first 8 bytes of the storage, which always has them.
+    std::uint64_t head() const {
+        std::uint64_t w;
+        std::memcpy(&w, data_, sizeof w);
+        return w;
+    }
+    operator std::string_view() const { return view(); }
+    std::size_t size() const { return len_; }
+    bool empty() const { return len_ == 0; }
+
+private:
+    void grow(std::size_t n) {
+        std::size_t cap = cap_ * 2 > n ? cap_ * 2 : n;
+        big_.reset(new char[cap]());
+        data_ = big_.get();
+        cap_ = cap;
+    }
+    char small_[32] = {};
+    std::unique_ptr<char[]> big_;
+    char* data_ = small_;
+    std::size_t len_ = 0, cap_ = sizeof small_;
+};
+
+// kind_key of a kept name, in a few instructions.
+inline std::uint64_t kind_key(const Text& t) {
+    std::size_t n = t.size() < 7 ? t.size() : 7;
+    std::uint64_t mask = (std::uint64_t{1} << (8 * n)) - 1;
+    return (t.head() & mask) | std::uint64_t{t.size() & 0xff} << 56;
 }
 
 struct Vertex {
@@ -35,20 +88,28 @@ struct Vertex {
 };
 
 struct Record {
-    std::string kind;
+    Text kind;
     std::uint64_t key = 0;  // kind_key(kind)
     long long pos = 0;      // the line or offset of its code 0 group
 
-    std::string text[10];          // codes 1-9
+    Text text[10];                 // codes 1-9
     double real[60] = {};          // codes 10-59
     std::int16_t integer[80] = {};  // codes 60-79
     double extrusion[3] = {0.0, 0.0, 1.0};
-    std::uint64_t present[2] = {};  // a bit for each code 0-79 the entity has, 80 for the extrusion
+    // A bit for each code 0-79 the entity's groups gave, 80 for the
+    // extrusion direction; `written` also has the kind's defaults, so that
+    // the next entity resets exactly the slots this one changed.
+    std::uint64_t present[2] = {};
+    std::uint64_t written[2] = {};
 
     std::vector<Vertex> vertices;  // LWPOLYLINE
 
     bool has(int code) const { return present[code >> 6] >> (code & 63) & 1; }
-    void mark(int code) { present[code >> 6] |= std::uint64_t{1} << (code & 63); }
+    void mark(int code) {
+        present[code >> 6] |= std::uint64_t{1} << (code & 63);
+        written[code >> 6] |= std::uint64_t{1} << (code & 63);
+    }
+    void mark_default(int code) { written[code >> 6] |= std::uint64_t{1} << (code & 63); }
 };
 
 // Collects the entities of an ENTITIES section, group by group.
@@ -71,8 +132,34 @@ struct Collector {
 
 // Starts a new entity at its code 0 group.
 void begin(Collector& c, const Group& g);
+// The groups every kind keeps: codes 1-79 and the extrusion direction.
+[[gnu::always_inline]] inline void keep(Record& e, const Group& g) {
+    int code = g.code;
+    if (code < 80) {
+        if (code >= 60)
+            e.integer[code] = static_cast<std::int16_t>(g.integer);
+        else if (code >= 10)
+            e.real[code] = g.real;
+        else if (code >= 1)
+            e.text[code].assign(g.text);
+        else
+            return;
+        e.mark(code);
+    } else if (code == 210 || code == 220 || code == 230) {
+        e.extrusion[code / 10 - 21] = g.real;
+        e.mark(80);
+    }
+}
+
+bool add_by_rule(Collector& c, const Group& g, Fault& f);
+
 // Adds a group of the entity; false when it is malformed there (f set).
-bool add(Collector& c, const Group& g, Fault& f);
+[[gnu::always_inline]] inline bool add(Collector& c, const Group& g, Fault& f) {
+    if (c.rule) [[unlikely]]
+        return add_by_rule(c, g, f);
+    keep(c.rec, g);
+    return true;
+}
 // Ends the entity: its last group has been read; false when it proves
 // malformed (f set).
 bool finish(Collector& c, Fault& f);

@@ -64,6 +64,18 @@ struct Line {
     return getline_slow(r, line);
 }
 
+// Takes the line from in.cur to q when q, the end of a number read in
+// place, is where the line ends (a line feed, or CR LF, inside the block).
+[[gnu::always_inline]] inline bool take_line(Reader& r, const char* q) {
+    Input& in = r.in;
+    if (!q) return false;
+    if (*q == '\r') ++q;
+    if (*q != '\n' || q == in.end) return false;
+    in.cur = q + 1;
+    ++r.line;
+    return true;
+}
+
 int fail(Reader& r, long long pos, std::string message) {
     r.fault.pos = pos;
     r.fault.message = std::move(message);
@@ -116,43 +128,12 @@ int integer_value(Reader& r, Group& g, std::string_view t) {
                     kClassName[static_cast<std::size_t>(g.cls)] + ": " + quote(t));
 }
 
-}  // namespace
-
-int next_ascii(Reader& r) {
-    Group& g = r.g;
+// The value line of the group whose code is current.
+int value(Reader& r, Group& g) {
     Line line;
-    if (r.ended || !getline(r, line)) return 0;
-    // A Ctrl-Z where a code is due is the end that old writers marked.
-    if (!line.text.empty() && line.text[0] == '\x1a') {
-        --r.line;
-        r.ended = true;
-        return 0;
-    }
-    g.pos = r.line;
-    if (line.nul) return fail(r, g.pos, "line holds a NUL byte: " + quote(line.text));
-
-    std::string_view t = line.text;
-    std::int16_t small;
-    long long code;
-    if (plain_short(t.data(), small) == t.data() + t.size()) {
-        code = small;
-    } else {
-        switch (parse_integer(t, INT32_MIN, INT32_MAX, code)) {
-        case Parsed::ok: break;
-        case Parsed::syntax: return fail(r, g.pos, "group code is not an integer: " + quote(t));
-        case Parsed::range: {
-            std::size_t b = t.find_first_not_of(" \t"), e = t.find_last_not_of(" \t");
-            return fail(r, g.pos, "unknown group code " + shown(t.substr(b, e - b + 1)));
-        }
-        }
-    }
-    g.cls = kModernCodes.of(code);
-    if (g.cls == ValueClass::none) return fail(r, g.pos, "unknown group code " + std::to_string(code));
-    g.code = static_cast<int>(code);
-
     if (!getline(r, line)) return fail(r, g.pos, "the file ends before the value of group " + code_text(g.code));
     if (line.nul) return fail(r, g.pos + 1, "line holds a NUL byte: " + quote(line.text));
-    t = line.text;
+    std::string_view t = line.text;
     switch (g.cls) {
     case ValueClass::real:
         switch (parse_decimal_padded(t, g.real)) {
@@ -177,6 +158,59 @@ int next_ascii(Reader& r) {
         g.text = t;
         return 1;
     }
+}
+
+}  // namespace
+
+int next_ascii(Reader& r) {
+    Group& g = r.g;
+    Input& in = r.in;
+    if (r.ended) return 0;
+    std::int16_t small;
+    // The plain forms of code lines and reals are read in place, in one
+    // pass; every other line goes the general way.
+    if (take_line(r, plain_short(in.cur, small))) [[likely]] {
+        g.pos = r.line;
+        g.code = small;
+        g.cls = kModernCodes.of(small);
+        if (g.cls == ValueClass::real) {
+            if (take_line(r, plain_decimal(in.cur, g.real))) [[likely]]
+                return 1;
+        } else if (g.cls == ValueClass::none) {
+            return fail(r, g.pos, "unknown group code " + std::to_string(g.code));
+        }
+        return value(r, g);
+    }
+    Line line;
+    if (!getline(r, line)) return 0;
+    // A Ctrl-Z where a code is due is the end that old writers marked.
+    if (!line.text.empty() && line.text[0] == '\x1a') {
+        --r.line;
+        r.ended = true;
+        return 0;
+    }
+    g.pos = r.line;
+    if (line.nul) return fail(r, g.pos, "line holds a NUL byte: " + quote(line.text));
+
+    std::string_view t = line.text;
+    long long code;
+    if (plain_short(t.data(), small) == t.data() + t.size()) {
+        code = small;
+    } else {
+        switch (parse_integer(t, INT32_MIN, INT32_MAX, code)) {
+        case Parsed::ok: break;
+        case Parsed::syntax: return fail(r, g.pos, "group code is not an integer: " + quote(t));
+        case Parsed::range: {
+            std::size_t b = t.find_first_not_of(" \t"), e = t.find_last_not_of(" \t");
+            return fail(r, g.pos, "unknown group code " + shown(t.substr(b, e - b + 1)));
+        }
+        }
+    }
+    g.cls = kModernCodes.of(code);
+    if (g.cls == ValueClass::none) return fail(r, g.pos, "unknown group code " + std::to_string(code));
+    g.code = static_cast<int>(code);
+
+    return value(r, g);
 }
 
 }  // namespace dxf::modern

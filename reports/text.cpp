@@ -301,7 +301,7 @@ void TextReport::comment(std::string_view text) {
 
 void TextReport::entity(const Record& e) {
     for (const Row& row : kRows) {
-        if (row.key == e.key && row.kind == e.kind) {
+        if (same_kind(e.key, e.kind.view(), row.key, row.kind)) {
             row.report(e, out_, state_);
             return;
         }
