@@ -45,6 +45,28 @@ int end_of_input(Reader& r, Place place, bool any_section, const std::string& na
     }
 }
 
+// A group of the HEADER section: a 9 names the variable whose values follow.
+void header_group(Header& h, std::string& var, const Group& g) {
+    if (g.code == 9) {
+        var.assign(g.text);
+        return;
+    }
+    if (var == "$ACADVER" && g.code == 1) {
+        h.acadver.assign(g.text);
+        h.has_acadver = true;
+    } else if (var == "$INSUNITS" && g.code == 70) {
+        h.insunits = g.integer;
+        h.has_insunits = true;
+    } else if (var == "$DWGCODEPAGE" && g.code == 3) {
+        h.codepage.assign(g.text);
+        h.has_codepage = true;
+    } else if ((var == "$EXTMIN" || var == "$EXTMAX") && (g.code == 10 || g.code == 20 || g.code == 30)) {
+        bool min = var == "$EXTMIN";
+        (min ? h.extmin : h.extmax)[g.code / 10 - 1] = g.real;
+        (min ? h.has_extmin : h.has_extmax) = true;
+    }
+}
+
 // Reads the groups of the drawing; 1 when it was read to its end, -1 when
 // it is malformed, with r.fault set. One copy for each form's reader, so
 // that the loop calls it directly.
@@ -54,6 +76,12 @@ int read_groups(Reader& r, Collector& c, Renderer& out) {
     Place place = Place::outside;
     bool any_section = false;
     std::string name;  // of the section the reading is in
+    // In a section other than ENTITIES: whether its records go to the
+    // renderer, and the HEADER's variables.
+    bool collect = false, in_header = false;
+    Section kind = Section::entities;
+    Header header;
+    std::string var;
     for (;;) {
         int got = next(r);
         if (got < 0) return -1;
@@ -87,7 +115,7 @@ int read_groups(Reader& r, Collector& c, Renderer& out) {
             // itself is misplaced.
             if (c.open) {
                 if (!finish(c, r.fault)) return -1;
-                out.entity(c.rec);
+                out.entity(Section::entities, c.rec);
             }
             if (g.text == "ENDSEC") {
                 place = Place::outside;
@@ -98,11 +126,25 @@ int read_groups(Reader& r, Collector& c, Renderer& out) {
             }
             continue;
         case Place::section:
-            if (g.code != 0) continue;
-            if (g.text == "ENDSEC")
+            if (g.code != 0) {
+                if (collect && c.open)
+                    add(c, g, r.fault);  // lenient there: never fails
+                else if (in_header)
+                    header_group(header, var, g);
+                continue;
+            }
+            if (collect && c.open) {
+                finish(c, r.fault);
+                out.entity(kind, c.rec);
+            }
+            if (g.text == "ENDSEC") {
                 place = Place::outside;
-            else if (g.text == "SECTION" || g.text == "EOF")
+                if (in_header) out.header(header);
+            } else if (g.text == "SECTION" || g.text == "EOF") {
                 return fault(r, g.pos, std::string(g.text) + " inside the " + shown(name) + " section");
+            } else if (collect) {
+                begin(c, g);
+            }
             continue;
         case Place::entities_head:
             if (g.code != 0)
@@ -120,7 +162,17 @@ int read_groups(Reader& r, Collector& c, Renderer& out) {
             if (g.code != 2)
                 return fault(r, g.pos, "expected the section name (group 2) after SECTION, found " + group_name(g));
             name.assign(g.text);
-            place = name == "ENTITIES" ? Place::entities_head : Place::section;
+            if (name == "ENTITIES") {
+                place = Place::entities_head;
+                c.lenient = false;
+                continue;
+            }
+            place = Place::section;
+            in_header = name == "HEADER";
+            kind = name == "TABLES" ? Section::tables : Section::blocks;
+            collect = (name == "TABLES" || name == "BLOCKS") && out.wants(kind);
+            c.lenient = true;
+            c.open = false;
             continue;
         case Place::outside:
             if (g.code != 0) return fault(r, g.pos, group_name(g) + " outside a section");
@@ -143,7 +195,8 @@ int read_groups(Reader& r, Collector& c, Renderer& out) {
 
 }  // namespace
 
-int read_drawing(const std::string& file, Source& src, Workspace& w, Renderer& out, Diagnostics& diag) {
+int read_drawing(const std::string& file, bool several, Source& src, Workspace& w, Renderer& out,
+                 Diagnostics& diag) {
     Reader& r = w.reader;
     char lead[kLeadIn + 2];
     bool ended, failed = false;
@@ -163,10 +216,10 @@ int read_drawing(const std::string& file, Source& src, Workspace& w, Renderer& o
         offset = 3;
     }
     start(r, form, &src, rest, offset);
+    out.begin_drawing(DrawingInfo{file, form, several});
     int (*read)(Reader&, Collector&, Renderer&) = form == Form::ascii        ? read_groups<next_ascii>
                                                   : form == Form::binary_r12 ? read_groups<next_binary<1>>
                                                                              : read_groups<next_binary<2>>;
-    out.begin_drawing();
     w.collector.open = false;
 
     int status = 0;
@@ -183,6 +236,7 @@ int read_drawing(const std::string& file, Source& src, Workspace& w, Renderer& o
     } else if (status == 2) {
         diag.malformed(file, form, r.fault);
     }
+    out.end_drawing(status);
     return status;
 }
 

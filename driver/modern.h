@@ -17,9 +17,11 @@ struct Workspace {
     Collector collector;
 };
 
-// Reads the drawing from src, whose name as opened is file, and hands its
-// comments and entities to out; returns the drawing's exit status: 0 when
-// it was read to its end, 2 when it is malformed, 1 when reading failed.
-int read_drawing(const std::string& file, Source& src, Workspace& w, Renderer& out, Diagnostics& diag);
+// Reads the drawing from src, whose name as opened is file (one of several
+// when several is set), and hands its comments and records to out; returns
+// the drawing's exit status: 0 when it was read to its end, 2 when it is
+// malformed, 1 when reading failed.
+int read_drawing(const std::string& file, bool several, Source& src, Workspace& w, Renderer& out,
+                 Diagnostics& diag);
 
 }  // namespace dxf::modern

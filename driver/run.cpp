@@ -85,7 +85,7 @@ int run_modern(const std::vector<std::string_view>& names, Opener& opener, Conso
                 con.out.write(" <==\n");
                 headed = true;
             }
-            st = modern::read_drawing(file, *src, *w, report, diag);
+            st = modern::read_drawing(file, names.size() > 1, *src, *w, report, diag);
             if (!src->close()) {
                 diag.system(file, src->error());
                 st = 255;

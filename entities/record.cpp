@@ -11,6 +11,9 @@ namespace {
 
 bool add_lwpolyline(Collector& c, const Group& g, Fault& f);
 bool finish_lwpolyline(Collector& c, Fault& f);
+bool add_spline(Collector& c, const Group& g, Fault& f);
+bool add_mtext(Collector& c, const Group& g, Fault& f);
+bool no_check(Collector&, Fault&) { return true; }
 
 }  // namespace
 
@@ -27,6 +30,8 @@ namespace {
 // end.
 constexpr Collector::Rule kRules[] = {
     {"LWPOLYLINE", add_lwpolyline, finish_lwpolyline},
+    {"SPLINE", add_spline, no_check},
+    {"MTEXT", add_mtext, no_check},
 };
 
 constexpr std::uint64_t kText = kind_key("TEXT"), kShape = kind_key("SHAPE"), kInsert = kind_key("INSERT"),
@@ -103,6 +108,7 @@ bool add_lwpolyline(Collector& c, const Group& g, Fault& f) {
         return true;
     }
     if (e.vertices.empty()) {
+        if (c.lenient) return true;
         f.pos = g.pos;
         f.message = "group " + std::to_string(g.code) + " before the first vertex of the LWPOLYLINE";
         return false;
@@ -120,11 +126,39 @@ bool add_lwpolyline(Collector& c, const Group& g, Fault& f) {
 
 bool finish_lwpolyline(Collector& c, Fault& f) {
     long long n = static_cast<long long>(c.rec.vertices.size());
-    if (!c.has_count || c.count == n) return true;
+    if (!c.has_count || c.count == n || c.lenient) return true;
     f.pos = c.count_pos;
     f.message = "the LWPOLYLINE has " + std::to_string(n) + " vertices, but its group 90 says " +
                 std::to_string(c.count);
     return false;
+}
+
+// A point list whose X opens a point that the Y and Z after it belong to;
+// a Y or Z before any X is dropped.
+void point_list(std::vector<Point>& list, int axis, double v) {
+    if (axis == 0) {
+        list.push_back(Point{v});
+    } else if (!list.empty()) {
+        (axis == 1 ? list.back().y : list.back().z) = v;
+    }
+}
+
+bool add_spline(Collector& c, const Group& g, Fault&) {
+    switch (g.code) {
+    case 10: case 20: case 30: point_list(c.rec.control_points, g.code / 10 - 1, g.real); return true;
+    case 11: case 21: case 31: point_list(c.rec.fit_points, g.code / 10 - 1, g.real); return true;
+    default: keep(c.rec, g); return true;
+    }
+}
+
+bool add_mtext(Collector& c, const Group& g, Fault&) {
+    if (g.code != 3) {
+        keep(c.rec, g);
+        return true;
+    }
+    c.rec.text[3].append(g.text);
+    c.rec.mark(3);
+    return true;
 }
 
 }  // namespace
@@ -135,7 +169,9 @@ void begin(Collector& c, const Group& g) {
     e.key = kind_key(e.kind);
     e.pos = g.pos;
     reset(e);
-    e.vertices.clear();  // keeps its storage for the next one
+    e.vertices.clear();  // keep their storage for the next one
+    e.control_points.clear();
+    e.fit_points.clear();
     c.has_count = false;
     c.rule = nullptr;
     for (const Collector::Rule& r : kRules)

@@ -49,6 +49,11 @@ public:
         if (!s.empty()) std::memcpy(data_, s.data(), s.size());
         len_ = s.size();
     }
+    void append(std::string_view s) {
+        if (len_ + s.size() > cap_) grow(len_ + s.size());
+        if (!s.empty()) std::memcpy(data_ + len_, s.data(), s.size());
+        len_ += s.size();
+    }
     void clear() { len_ = 0; }
     std::string_view view() const { return {data_, len_}; }
     // The first 8 bytes of the storage, which always has them.
@@ -64,7 +69,9 @@ public:
 private:
     void grow(std::size_t n) {
         std::size_t cap = cap_ * 2 > n ? cap_ * 2 : n;
-        big_.reset(new char[cap]());
+        std::unique_ptr<char[]> big(new char[cap]());
+        std::memcpy(big.get(), data_, len_);
+        big_ = std::move(big);
         data_ = big_.get();
         cap_ = cap;
     }
@@ -80,6 +87,10 @@ inline std::uint64_t kind_key(const Text& t) {
     std::uint64_t mask = (std::uint64_t{1} << (8 * n)) - 1;
     return (t.head() & mask) | std::uint64_t{t.size() & 0xff} << 56;
 }
+
+struct Point {
+    double x = 0.0, y = 0.0, z = 0.0;
+};
 
 struct Vertex {
     double x = 0.0, y = 0.0;
@@ -103,6 +114,11 @@ struct Record {
     std::uint64_t written[2] = {};
 
     std::vector<Vertex> vertices;  // LWPOLYLINE
+    // SPLINE: its control points (10, 20, 30) and fit points (11, 21, 31),
+    // each opened by its X.
+    std::vector<Point> control_points, fit_points;
+    // MTEXT: its text is the 3 chunks, in order, then the 1; the chunks are
+    // gathered in text[3].
 
     bool has(int code) const { return present[code >> 6] >> (code & 63) & 1; }
     void mark(int code) {
@@ -125,6 +141,11 @@ struct Collector {
     // Default widths of the last POLYLINE, handed to the VERTEX entities
     // that follow it.
     double plsw = 0.0, plew = 0.0;
+
+    // Outside the ENTITIES sections records are collected for renderers
+    // that draw blocks, but checked against the code table and the
+    // structure alone: a kind's own rules then never fail.
+    bool lenient = false;
 
     struct Rule;
     const Rule* rule = nullptr;

@@ -1,7 +1,7 @@
-// What the modern reading hands to a renderer: the comments of a drawing as
-// they are read and each entity of its ENTITIES sections once it is whole.
-// The text report is one renderer; machine-readable and pictorial writers
-// are others, fed the same way.
+// What the modern reading hands to a renderer: the drawing's header values,
+// its comments as they are read, and each entity once it is whole. The text
+// report, the JSON writer and the SVG writer are renderers, fed the same
+// way; none of them reads the file.
 #pragma once
 
 #include <string_view>
@@ -10,13 +10,42 @@
 
 namespace dxf::modern {
 
+// The sections whose records a renderer can ask for.
+enum class Section : std::uint8_t { tables, blocks, entities };
+
+struct DrawingInfo {
+    std::string_view file;  // the name as opened, "-" for standard input
+    Form form = Form::ascii;
+    bool several = false;   // one of several drawings of the run
+};
+
+// The HEADER variables the renderers use, where the file has them.
+struct Header {
+    bool has_acadver = false, has_insunits = false, has_codepage = false, has_extmin = false,
+         has_extmax = false;
+    std::string acadver;   // $ACADVER, group 1: AC1009, AC1015, ...
+    long long insunits = 0;  // $INSUNITS, group 70
+    std::string codepage;  // $DWGCODEPAGE, group 3: ANSI_1252, ...
+    double extmin[3] = {}, extmax[3] = {};  // $EXTMIN, $EXTMAX, groups 10, 20, 30
+};
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
     // A new drawing starts: state kept from entity to entity starts afresh.
-    virtual void begin_drawing() = 0;
+    virtual void begin_drawing(const DrawingInfo& info) = 0;
+    // The HEADER section has been read (never called without one).
+    virtual void header(const Header&) {}
     virtual void comment(std::string_view text) = 0;
-    virtual void entity(const Record& e) = 0;
+    // Whether the records of the TABLES or BLOCKS section are wanted too;
+    // those of ENTITIES always are.
+    virtual bool wants(Section s) const { return s == Section::entities; }
+    // An entity of an ENTITIES section, or a record of a section asked for
+    // (a table entry such as LAYER; BLOCK, its entities and ENDBLK).
+    virtual void entity(Section s, const Record& e) = 0;
+    // The drawing has ended: status 0 when it was read to its end, else the
+    // drawing's status (2 malformed, 1 a read failed).
+    virtual void end_drawing(int) {}
 };
 
 }  // namespace dxf::modern

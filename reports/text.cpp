@@ -291,7 +291,7 @@ void write_shown(Stream& out, std::string_view s) {
     out.write(s.data() + from, s.size() - from);
 }
 
-void TextReport::begin_drawing() { state_ = State{}; }
+void TextReport::begin_drawing(const DrawingInfo&) { state_ = State{}; }
 
 void TextReport::comment(std::string_view text) {
     out_.write("Comment: ");
@@ -299,7 +299,7 @@ void TextReport::comment(std::string_view text) {
     out_.write("\n");
 }
 
-void TextReport::entity(const Record& e) {
+void TextReport::entity(Section, const Record& e) {
     for (const Row& row : kRows) {
         if (same_kind(e.key, e.kind.view(), row.key, row.kind)) {
             row.report(e, out_, state_);

@@ -13,9 +13,9 @@ namespace dxf::modern {
 class TextReport final : public Renderer {
 public:
     explicit TextReport(Stream& out) : out_(out) {}
-    void begin_drawing() override;
+    void begin_drawing(const DrawingInfo& info) override;
     void comment(std::string_view text) override;
-    void entity(const Record& e) override;
+    void entity(Section s, const Record& e) override;
 
     // What the polyline reports keep from entity to entity.
     struct State {
