@@ -3,14 +3,25 @@
 folder, and runs dxf side by side with cat and wc -l (and with peers that
 read the same files, where installed), alternately, several times.
 
-usage: bench/run.py [--sizes 30,1000] [--runs 5] [--shapes] [--keep DIR]
+usage: bench/run.py [--sizes 30,1000] [--runs 5] [--shapes] [--modes classic,modern] [--keep DIR]
+                    [--build DIR]
 
-Prints for each form and size the median MB/s, the median ratio of its time
-to wc -l on the ASCII file of the same run, peak resident memory, and the
-cost per MB at the smallest and largest size. --shapes adds the pathological
-shapes (one enormous line, nothing but comments, empty strings, a mesh with
-an N count of 0, runs of SECTION headers) next to a typical drawing of the
-same size. Figures, not assertions: compare ratios taken in one run.
+Classic mode: prints for each form and size the median MB/s, the median
+ratio of its time to wc -l on the ASCII file of the same run, peak resident
+memory, and the cost per MB at the smallest and largest size. --shapes adds
+the pathological shapes (one enormous line, nothing but comments, empty
+strings, a mesh with an N count of 0, runs of SECTION headers) next to a
+typical drawing of the same size.
+
+Modern mode: for each size, the typical mix in R12 codes read by the classic
+report and by `dxf -m`, and the same entities in today's codes (an R2000
+drawing and its R12 and R13 binary twins) read by `dxf -m`; the column
+"x classic" is the median ratio of the row's MB/s to the classic report's on
+the R12-codes drawing of the same form family (ASCII to ASCII, binary to
+binary). A summary follows, and whether `dxf -m` reports all five drawings
+alike. A command that fails shows 'failed' in its row.
+
+Figures, not assertions: compare ratios taken in one run.
 """
 import argparse
 import os
@@ -22,6 +33,7 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+HEADER = f"{'drawing':<28}{'form':<8}{'MB':>8}{'MB/s':>9}{'x wc -l':>9}{'x cat':>8}{'RSS KiB':>9}"
 
 
 def build(dirname):
@@ -32,13 +44,15 @@ def build(dirname):
 
 
 def measure(cmd, out=subprocess.DEVNULL):
-    """Wall time in seconds of one run."""
+    """Wall time in seconds of one run; None when the command fails."""
     start = time.perf_counter()
     p = subprocess.run(cmd, stdout=out, stderr=subprocess.DEVNULL)
     elapsed = time.perf_counter() - start
-    if p.returncode != 0:
-        raise SystemExit(f"failed: {' '.join(cmd)}")
-    return elapsed
+    return elapsed if p.returncode == 0 else None
+
+
+def median_or_none(values):
+    return None if not values or None in values else statistics.median(values)
 
 
 def peak_rss(cmd):
@@ -50,6 +64,13 @@ def peak_rss(cmd):
         subprocess.run(["/usr/bin/time", "-o", f.name, "-f", "%M"] + cmd, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL)
         return int(f.read().strip().splitlines()[-1])
+
+
+def row(name, form, size, med, ratio_wc, ratio_cat, rss, extra=""):
+    if med is None:
+        return f"{name:<28}{form:<8}{size:>8.0f}{'failed':>9}"
+    return (f"{name:<28}{form:<8}{size:>8.0f}{size / med:>9.0f}{ratio_wc:>9.1f}{ratio_cat:>8.1f}{rss:>9}"
+            + extra)
 
 
 def peers(path):
@@ -68,30 +89,9 @@ def peers(path):
     return found
 
 
-def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--sizes", default="30,1000")
-    ap.add_argument("--runs", type=int, default=5)
-    ap.add_argument("--shapes", action="store_true")
-    ap.add_argument("--keep")
-    args = ap.parse_args()
-    sizes = [int(s) for s in args.sizes.split(",")]
-
-    bdir = os.path.join(ROOT, "build-bench")
-    build(bdir)
-    dxf = os.path.join(bdir, "dxf")
-    gen = os.path.join(bdir, "bench", "dxf_gen")
-    tmp = args.keep or tempfile.mkdtemp(prefix="dxf-bench-")
-    os.makedirs(tmp, exist_ok=True)
-
-    def generate(name, mb, variant="plain"):
-        a, b = os.path.join(tmp, name + ".dxf"), os.path.join(tmp, name + "_bin.dxf")
-        if not (os.path.exists(a) and os.path.exists(b)):
-            subprocess.run([gen, str(mb), a, b, variant], check=True)
-        return a, b
-
+def classic_table(args, dxf, generate, sizes):
     rows, per_mb = [], {}
-    print(f"{'drawing':<28}{'form':<8}{'MB':>8}{'MB/s':>9}{'x wc -l':>9}{'x cat':>8}{'RSS KiB':>9}")
+    print(HEADER)
     cases = [(f"typical-{mb}", mb, "plain") for mb in sizes]
     small = min(sizes)
     cases += [(f"crlf-{small}", small, "crlf"), (f"comments-{small}", small, "comments")]
@@ -113,14 +113,14 @@ def main():
             for form, path in forms:
                 t = measure([dxf, path[:-4]])
                 times[form].append(t)
-                ratio_wc[form].append(t / wc)
-                ratio_cat[form].append(t / cat)
+                ratio_wc[form].append(t and t / wc)
+                ratio_cat[form].append(t and t / cat)
         for form, path in forms:
             size = os.path.getsize(path) / 1e6
-            med = statistics.median(times[form])
-            print(f"{name:<28}{form:<8}{size:>8.0f}{size / med:>9.0f}{statistics.median(ratio_wc[form]):>9.1f}"
-                  f"{statistics.median(ratio_cat[form]):>8.1f}{rss[form]:>9}")
-            if variant == "plain":
+            med = median_or_none(times[form])
+            print(row(name, form, size, med, med and statistics.median(ratio_wc[form]),
+                      med and statistics.median(ratio_cat[form]), rss[form]))
+            if variant == "plain" and med is not None:
                 per_mb.setdefault(form, {})[mb] = med / size * 1000
 
     print()
@@ -132,13 +132,16 @@ def main():
     # Output to a real file against /dev/null, alternately.
     a, _ = generate(f"typical-{small}", small)
     null, to_file = [], []
-    target = os.path.join(tmp, "report.txt")
+    target = os.path.join(os.path.dirname(a), "report.txt")
     for _ in range(args.runs):
         null.append(measure([dxf, a[:-4]]))
         with open(target, "wb") as f:
             to_file.append(measure([dxf, a[:-4]], out=f))
-    print(f"output to a file: {(statistics.median(to_file) / statistics.median(null) - 1) * 100:+.0f}% "
-          f"against /dev/null")
+    if median_or_none(null) and median_or_none(to_file):
+        print(f"output to a file: {(statistics.median(to_file) / statistics.median(null) - 1) * 100:+.0f}% "
+              f"against /dev/null")
+    else:
+        print("output to a file: failed")
 
     found = peers(a)
     for label, cmd in found:
@@ -147,11 +150,141 @@ def main():
             wcs.append(measure(["wc", "-l", a]))
             theirs.append(measure(cmd))
             ours.append(measure([dxf, a[:-4]]))
-        t = statistics.median(theirs)
+        t = median_or_none(theirs)
+        if t is None or median_or_none(ours) is None:
+            print(f"peer {label}: failed")
+            continue
         print(f"peer {label}: {os.path.getsize(a) / 1e6 / t:.1f} MB/s, {t / statistics.median(wcs):.0f}x wc -l, "
               f"{t / statistics.median(ours):.0f}x the time of dxf, peak RSS {peak_rss(cmd)} KiB")
     if not found:
         print("peers: none installed (python3-ezdxf, gdal-bin)")
+
+
+def modern_table(args, dxf, generate_modern, sizes):
+    def classic(path):
+        return [dxf, path[:-4]]
+
+    def modern(path):
+        return [dxf, "-m", path]
+
+    print(f"{HEADER}{'x classic':>10}")
+    summary = []
+    for mb in sizes:
+        p = generate_modern(mb)
+        old, now = f"r12codes-{mb}", f"r2000-{mb}"
+        # (drawing, form, path, command, the ASCII file for wc and cat, the
+        # row whose MB/s this row is set against)
+        rows = [(old, "ascii", p["r12codes"], classic, "old", None),
+                (old, "binary", p["r12codesbin"], classic, "old", None),
+                (old + " -m", "ascii", p["r12codes"], modern, "old", 0),
+                (old + " -m", "binary", p["r12codesbin"], modern, "old", 1),
+                (now + " -m", "ascii", p["r2000"], modern, "now", 0),
+                (now + " -m", "r12bin", p["r12bin"], modern, "now", 1),
+                (now + " -m", "r13bin", p["r13bin"], modern, "now", 1)]
+        text = {"old": p["r12codes"], "now": p["r2000"]}
+        sizes_mb = [os.path.getsize(r[2]) / 1e6 for r in rows]
+        rss = [peak_rss(r[3](r[2])) for r in rows]
+        times = [[] for _ in rows]
+        ratio_wc = [[] for _ in rows]
+        ratio_cat = [[] for _ in rows]
+        vs = [[] for _ in rows]
+        for _ in range(args.runs):
+            wc = {k: measure(["wc", "-l", path]) for k, path in text.items()}
+            cat = {k: measure(["cat", path]) for k, path in text.items()}
+            run_times = [measure(r[3](r[2])) for r in rows]
+            for i, r in enumerate(rows):
+                t = run_times[i]
+                times[i].append(t)
+                ratio_wc[i].append(t and t / wc[r[4]])
+                ratio_cat[i].append(t and t / cat[r[4]])
+                ref = r[5]
+                if ref is not None:
+                    tr = run_times[ref]
+                    vs[i].append(t and tr and (sizes_mb[i] / t) / (sizes_mb[ref] / tr))
+        ratios = {}
+        for i, r in enumerate(rows):
+            med = median_or_none(times[i])
+            extra = ""
+            if r[5] is not None:
+                v = median_or_none(vs[i])
+                ratios[(r[0].split("-")[0], r[1])] = v
+                extra = f"{v:>10.2f}" if v is not None else f"{'-':>10}"
+            print(row(r[0], r[1], sizes_mb[i], med, med and statistics.median(ratio_wc[i]),
+                      med and statistics.median(ratio_cat[i]), rss[i], extra))
+        summary.append((mb, ratios))
+
+    def fmt(v):
+        return "failed" if v is None else f"{v:.2f}"
+
+    print()
+    print("dxf -m against the classic report, in MB/s (median of the ratios of each run):")
+    for mb, r in summary:
+        print(f"  {mb} MB: R12 codes, same file: ascii {fmt(r[('r12codes', 'ascii')])}, "
+              f"binary {fmt(r[('r12codes', 'binary')])} (aim: 0.91 or more, within 10%); "
+              f"today's codes against the same entities in R12 codes: ascii {fmt(r[('r2000', 'ascii')])}, "
+              f"r12bin {fmt(r[('r2000', 'r12bin')])}, r13bin {fmt(r[('r2000', 'r13bin')])} (aim: 0.85 or more)")
+
+    # The five drawings hold the same entities: LWPOLYLINEs in R12 codes are
+    # POLYLINEs with the same vertices, whose report is the same.
+    p = generate_modern(min(sizes))
+    reports, failed = {}, []
+    for form in ("r2000", "r12bin", "r13bin", "r12codes", "r12codesbin"):
+        proc = subprocess.run(modern(p[form]), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        if proc.returncode != 0:
+            failed.append(form)
+        reports[form] = proc.stdout
+    if failed:
+        print(f"reports under -m at {min(sizes)} MB: dxf -m failed on {', '.join(failed)}")
+    else:
+        differ = [f for f in reports if reports[f] != reports["r2000"]]
+        print(f"reports under -m at {min(sizes)} MB: "
+              + ("all five drawings alike" if not differ else f"{', '.join(differ)} differ from r2000"))
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--sizes", default="30,1000")
+    ap.add_argument("--runs", type=int, default=5)
+    ap.add_argument("--shapes", action="store_true")
+    ap.add_argument("--modes", default="classic,modern",
+                    help="classic (the typical mix and its shapes), modern (dxf -m), or both")
+    ap.add_argument("--keep")
+    ap.add_argument("--build", default=os.path.join(ROOT, "build-bench"), help="the Release build folder")
+    args = ap.parse_args()
+    sizes = [int(s) for s in args.sizes.split(",")]
+    modes = set(args.modes.split(","))
+    if not modes or not modes <= {"classic", "modern"}:
+        ap.error("--modes takes classic, modern or classic,modern")
+
+    bdir = os.path.abspath(args.build)
+    build(bdir)
+    dxf = os.path.join(bdir, "dxf")
+    gen = os.path.join(bdir, "bench", "dxf_gen")
+    tmp = args.keep or tempfile.mkdtemp(prefix="dxf-bench-")
+    os.makedirs(tmp, exist_ok=True)
+
+    def generate(name, mb, variant="plain"):
+        a, b = os.path.join(tmp, name + ".dxf"), os.path.join(tmp, name + "_bin.dxf")
+        if not (os.path.exists(a) and os.path.exists(b)):
+            subprocess.run([gen, str(mb), a, b, variant], check=True)
+        return a, b
+
+    def generate_modern(mb):
+        # Every form in one pass of the generator, so they hold the same entities.
+        paths = {"r2000": f"r2000-{mb}.dxf", "r12bin": f"r2000-{mb}_r12bin.dxf",
+                 "r13bin": f"r2000-{mb}_r13bin.dxf", "r12codes": f"r12codes-{mb}.dxf",
+                 "r12codesbin": f"r12codes-{mb}_bin.dxf"}
+        paths = {k: os.path.join(tmp, v) for k, v in paths.items()}
+        if not all(os.path.exists(v) for v in paths.values()):
+            subprocess.run([gen, "--form", ",".join(paths), str(mb)] + list(paths.values()), check=True)
+        return paths
+
+    if "classic" in modes:
+        classic_table(args, dxf, generate, sizes)
+    if "modern" in modes:
+        if "classic" in modes:
+            print()
+        modern_table(args, dxf, generate_modern, sizes)
     if not args.keep:
         shutil.rmtree(tmp)
 

@@ -1,17 +1,21 @@
-// Property fuzz target: the fuzzer's bytes become a sequence of well-formed
-// groups, written once in the ASCII form and once in the binary form; both
-// runs must print the same report and the same error stream.
+// Property fuzz target for the classic report: the fuzzer's bytes become a
+// sequence of well-formed groups, written once in the ASCII form and once in
+// the binary form; both runs must print the same report and the same error
+// stream.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "dxf/run.h"
+#include "groups/writer.h"
 
 namespace {
+
+using dxf::Form;
 
 struct Bytes {
     const std::uint8_t* p;
@@ -26,41 +30,6 @@ struct Bytes {
 const char* const kNames[] = {"SECTION", "ENTITIES", "ENDSEC", "EOF",    "LINE",   "POINT",
                               "CIRCLE",  "ARC",      "TEXT",   "POLYLINE", "VERTEX", "3DFACE",
                               "SEQEND",  "INSERT",   "SHAPE",  "ATTDEF", "ATTRIB", "HEADER"};
-
-struct Twins {
-    std::string ascii;
-    std::string binary{"AutoCAD Binary DXF\r\n\x1a", 21};
-    Twins() { binary += '\0'; }
-
-    void code(int c) {
-        char buf[8];
-        std::snprintf(buf, sizeof buf, "%3d\n", c);
-        ascii += buf;
-        binary += static_cast<char>(c);
-    }
-    void text(int c, const std::string& s) {
-        code(c);
-        ascii += s + "\n";
-        binary += s;
-        binary += '\0';
-    }
-    void real(int c, double v) {
-        code(c);
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.17g\n", v);  // reads back as the same double
-        ascii += buf;
-        std::uint64_t u;
-        std::memcpy(&u, &v, 8);
-        for (int i = 0; i < 8; ++i) binary += static_cast<char>(u >> (8 * i) & 0xff);
-    }
-    void integer(int c, std::int16_t v) {
-        code(c);
-        ascii += std::to_string(v) + "\n";
-        auto u = static_cast<std::uint16_t>(v);
-        binary += static_cast<char>(u & 0xff);
-        binary += static_cast<char>(u >> 8);
-    }
-};
 
 struct Output {
     std::string out, err;
@@ -83,10 +52,10 @@ Output run(const std::string& drawing) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Bytes in{data, size};
-    Twins t;
+    dxf::GroupWriter t({Form::ascii, Form::classic});
     if (in.take() & 1) {
-        t.text(0, "SECTION");
-        t.text(2, "ENTITIES");
+        t.str(0, "SECTION");
+        t.str(2, "ENTITIES");
     }
     while (in.n) {
         std::uint8_t op = in.take();
@@ -109,20 +78,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     if (c != '\n' && c != '\r' && c != '\0' && c != '\x1a') s += c;
                 }
             }
-            t.text(code, s);
+            t.str(code, s);
         } else if (code < 60 || code >= 210) {
             std::uint64_t u = 0;
             for (int i = 0; i < 8; ++i) u |= std::uint64_t{in.take()} << (8 * i);
-            double v;
-            std::memcpy(&v, &u, 8);
-            t.real(code, v);
+            t.real(code, std::bit_cast<double>(u));
         } else {
             auto lo = in.take();
-            auto v = static_cast<std::int16_t>(lo | in.take() << 8);
-            t.integer(code, v);
+            t.int16(code, static_cast<std::int16_t>(lo | in.take() << 8));
         }
     }
-    Output a = run(t.ascii), b = run(t.binary);
+    Output a = run(t[Form::ascii]), b = run(t[Form::classic]);
     if (a.out != b.out || a.err != b.err || a.status != b.status) {
         std::fprintf(stderr, "ASCII and binary twins differ\n--- ascii stdout\n%s\n--- binary stdout\n%s\n"
                              "--- ascii stderr\n%s\n--- binary stderr\n%s\n",
