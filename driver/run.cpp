@@ -10,6 +10,8 @@
 
 #include "driver/modern.h"
 #include "dxf/run.h"
+#include "reports/json.h"
+#include "reports/svg.h"
 #include "reports/text.h"
 
 #ifndef DXF_VERSION
@@ -62,13 +64,12 @@ bool ends_in_dxf(std::string_view name) {
     return ext[0] == '.' && (ext[1] | 0x20) == 'd' && (ext[2] | 0x20) == 'x' && (ext[3] | 0x20) == 'f';
 }
 
-// The modern reading of every name in turn; the largest status of them.
-int run_modern(const std::vector<std::string_view>& names, Opener& opener, Console& con) {
+// The modern reading of every name in turn, into one renderer; the largest
+// status of them.
+int run_modern(const std::vector<std::string_view>& names, Opener& opener, Console& con, modern::Renderer& out) {
     modern::Diagnostics diag{con.err};
-    modern::TextReport report(con.out);
     auto w = std::make_unique<modern::Workspace>();
     int status = 0;
-    bool headed = false;
     for (std::string_view name : names) {
         bool stdin_ = name == "-";
         std::string file(name);
@@ -79,13 +80,7 @@ int run_modern(const std::vector<std::string_view>& names, Opener& opener, Conso
             diag.system(file, stdin_ ? EBADF : opener.error());
             st = 1;
         } else {
-            if (names.size() > 1) {
-                con.out.write(headed ? "\n==> " : "==> ");
-                con.out.write(file);
-                con.out.write(" <==\n");
-                headed = true;
-            }
-            st = modern::read_drawing(file, names.size() > 1, *src, *w, report, diag);
+            st = modern::read_drawing(file, names.size() > 1, *src, *w, out, diag);
             if (!src->close()) {
                 diag.system(file, src->error());
                 st = 255;
@@ -96,9 +91,17 @@ int run_modern(const std::vector<std::string_view>& names, Opener& opener, Conso
     return status;
 }
 
-// The options of the modern mode, then its names.
+int usage_error(Console& con, const std::string& what) {
+    modern::Diagnostics{con.err}.say(what);
+    con.err.write("Try 'dxf --help' for more information.\n");
+    return 1;
+}
+
+// The options of the modern reading, then its names; the output is chosen
+// here, once, as the renderer that the reading feeds.
 int modern_command(int argc, const char* const* argv, Opener& opener, Console& con) {
-    int i = 2;
+    enum class Output { text, json, svg } output = Output::text;
+    int i = 1;
     for (; i < argc; ++i) {
         std::string_view a = argv[i];
         if (a == "--") {
@@ -114,19 +117,35 @@ int modern_command(int argc, const char* const* argv, Opener& opener, Console& c
             return 0;
         }
         if (a == "-m" || a == "--modern") continue;
-        if (a.size() > 1 && a[0] == '-') {
-            modern::Diagnostics{con.err}.say("unknown option '" + std::string(a) + "'");
-            con.err.write("Try 'dxf --help' for more information.\n");
-            return 1;
+        if (a == "--json" || a == "--svg") {
+            Output o = a == "--json" ? Output::json : Output::svg;
+            if (output != Output::text && output != o) return usage_error(con, "--json and --svg exclude each other");
+            output = o;
+            continue;
         }
+        if (a.size() > 1 && a[0] == '-') return usage_error(con, "unknown option '" + std::string(a) + "'");
         break;
     }
     std::vector<std::string_view> names(argv + i, argv + argc);
     if (names.empty()) {
-        con.out.write("usage: dxf [-m | --modern] NAME...\n");
+        con.out.write("usage: dxf [-m | --modern | --json | --svg] NAME...\n");
         return 1;
     }
-    return run_modern(names, opener, con);
+    switch (output) {
+    case Output::json: {
+        modern::JsonReport json(con.out);
+        return run_modern(names, opener, con, json);
+    }
+    case Output::svg: {
+        if (names.size() != 1) return usage_error(con, "--svg takes exactly one drawing");
+        modern::SvgReport svg(con.out);
+        return run_modern(names, opener, con, svg);
+    }
+    case Output::text:
+        break;
+    }
+    modern::TextReport text(con.out);
+    return run_modern(names, opener, con, text);
 }
 
 }  // namespace
@@ -136,7 +155,7 @@ int run(int argc, const char* const* argv, Opener& opener, Console& con) {
     bool modern = false;
     try {
         std::string_view first = argc >= 2 ? argv[1] : "";
-        modern = first == "-m" || first == "--modern";
+        modern = first == "-m" || first == "--modern" || first == "--json" || first == "--svg";
         if (argc < 2) {
             con.out.write("usage: dxf filename\n");
             status = 1;

@@ -291,7 +291,16 @@ void write_shown(Stream& out, std::string_view s) {
     out.write(s.data() + from, s.size() - from);
 }
 
-void TextReport::begin_drawing(const DrawingInfo&) { state_ = State{}; }
+// With several drawings each report starts with a header, as head(1)
+// writes it: an empty line before every header but the first.
+void TextReport::begin_drawing(const DrawingInfo& info) {
+    state_ = State{};
+    if (!info.several) return;
+    out_.write(headed_ ? "\n==> " : "==> ");
+    out_.write(info.file);
+    out_.write(" <==\n");
+    headed_ = true;
+}
 
 void TextReport::comment(std::string_view text) {
     out_.write("Comment: ");

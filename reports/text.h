@@ -28,6 +28,7 @@ public:
 private:
     Stream& out_;
     State state_;
+    bool headed_ = false;  // a ==> FILE <== line has been written
 };
 
 // Writes a string as reports show it: bytes below 0x20 and 0x7F as \xHH.

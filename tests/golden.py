@@ -22,21 +22,26 @@ so a content that ends in a line feed ends with an empty line. Sections:
 Every case whose drawing is a sequence of well-formed groups also runs as its
 binary twin, which must give the same standard output and status. A classic
 case has one twin, with the same error stream unless comments were left out
-of it. A modern case (an argument -m or --modern) has three: R12 codes, R12
+of it. A modern case (an argument -m, --modern, --json or --svg) has three: R12 codes, R12
 with every code behind the 255 escape, and R13 codes. Their standard output
 is the ASCII one less its "Comment: " lines (binary has no comments); their
 error stream is compared with err.r12 / err.r12x / err.r13 when given, else
 with err when the expected status is 0 (offsets differ from line numbers).
+With --json or --svg (also modern cases) the output must parse, line by line
+as JSON or whole as XML, and a JSON twin's objects are compared without
+their line, offset and form.
 
 usage: golden.py DXF DXF2BIN CASE...   prints a diff for each failure and a
 closing "N passed, N failed" line.
 """
 import difflib
+import json
 import os
 import re
 import subprocess
 import sys
 import tempfile
+import xml.dom.minidom
 
 # (label, dxf2bin options, section that holds the twin's error stream)
 MODERN_TWINS = [("r12 twin", ["--form", "r12"], "err.r12"),
@@ -45,7 +50,42 @@ MODERN_TWINS = [("r12 twin", ["--form", "r12"], "err.r12"),
 
 
 def is_modern(args):
-    return any(a in ("-m", "--modern") for a in args)
+    return any(a in ("-m", "--modern", "--json", "--svg") for a in args)
+
+
+def output_kind(args):
+    return "json" if "--json" in args else "svg" if "--svg" in args else "text"
+
+
+def well_formed(kind, out, label):
+    """JSON Lines must parse line by line, an SVG document as XML."""
+    try:
+        if kind == "json":
+            if out and not out.endswith(b"\n"):
+                raise ValueError("the last line has no line feed")
+            for line in out.split(b"\n")[:-1]:
+                if not isinstance(json.loads(line.decode("utf-8")), dict):
+                    raise ValueError(f"not an object: {line!r}")
+        elif kind == "svg" and out:
+            xml.dom.minidom.parseString(out)
+    except Exception as e:  # any failure to parse is the finding
+        return [f"{kind} output does not parse ({label}): {e}\n"]
+    return []
+
+
+def without_places(out):
+    """JSON Lines without what differs between the forms of one drawing:
+    line numbers, byte offsets and the form itself."""
+    objects = []
+    for line in out.split(b"\n")[:-1]:
+        try:
+            o = json.loads(line.decode("utf-8"))
+        except ValueError:
+            return out
+        for key in ("line", "offset", "form"):
+            o.pop(key, None)
+        objects.append(json.dumps(o, sort_keys=True))
+    return "\n".join(objects).encode() + b"\n"
 
 
 def decode(text, flags):
@@ -148,10 +188,14 @@ def compare(what, expected, got, label):
     return ["".join(diff)]
 
 
-def verify(case, got, out, err, label):
+def verify(case, got, out, err, label, twin=False):
     # ERR None: the error stream is not compared.
     out_got, err_got, status = got
-    problems = compare("stdout", out, out_got, label)
+    kind = output_kind(case["args"])
+    problems = well_formed(kind, out_got, label)
+    if twin and kind == "json":
+        out, out_got = without_places(out), without_places(out_got)
+    problems += compare("stdout", out, out_got, label)
     if err is not None:
         problems += compare("stderr", err, err_got, label)
     if status != case["status"]:
@@ -188,7 +232,7 @@ def check(dxf, dxf2bin, path):
                                                          os.path.join(twin, "in.dxf")], stdout=subprocess.PIPE)
             if conv.returncode == 0:
                 err = twin_err(case, key, int(conv.stdout))
-                problems += verify(case, run(dxf, case, twin), out, err, label)
+                problems += verify(case, run(dxf, case, twin), out, err, label, twin=True)
             elif conv.returncode != 2:
                 problems.append(f"dxf2bin {' '.join(options)} failed ({label})\n")
     return problems

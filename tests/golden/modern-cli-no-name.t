@@ -2,7 +2,7 @@
 === args
 -m
 === out
-usage: dxf [-m | --modern] NAME...
+usage: dxf [-m | --modern | --json | --svg] NAME...
 
 === status
 1
