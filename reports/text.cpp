@@ -246,6 +246,53 @@ void lwpolyline(const Record& e, Stream& out, State&) {
     out.write("End of Polyline.\n");
 }
 
+void insert(const Record& e, Stream& out, State&) {
+    const double* g = e.real;
+    out.write("Insert: block ");
+    write_shown(out, e.text[2]);
+    char* p = out.begin();
+    p = put(p, " at x = ");
+    p = put3(p, g[10], " y = ", g[20], " z = ", g[30]);
+    p = put(p, "\n        scale = ");
+    p = put3(p, g[41], " ", g[42], " ", g[43]);
+    p = put(p, " rotation = ");
+    p = format_g(p, g[50]);
+    *p++ = '\n';
+    out.end(p);
+}
+
+// The text of an MTEXT is its 3 chunks, in order, then its 1.
+void mtext(const Record& e, Stream& out, State&) {
+    const double* g = e.real;
+    out.write("Mtext: \"");
+    write_shown(out, e.text[3]);
+    write_shown(out, e.text[1]);
+    char* p = out.begin();
+    p = put(p, "\"\n       at x = ");
+    p = put3(p, g[10], " y = ", g[20], " z = ", g[30]);
+    p = put(p, " height = ");
+    p = format_g(p, g[40]);
+    *p++ = '\n';
+    out.end(p);
+}
+
+void ellipse(const Record& e, Stream& out, State&) {
+    const double* g = e.real;
+    char* p = out.begin();
+    p = put(p, "Ellipse: center at x = ");
+    p = put3(p, g[10], " y = ", g[20], " z = ", g[30]);
+    p = put(p, "\n         major axis = ");
+    p = put3(p, g[11], " ", g[21], " ", g[31]);
+    p = put(p, " ratio = ");
+    p = format_g(p, g[40]);
+    p = put(p, " from ");
+    p = format_g(p, g[41]);
+    p = put(p, " to ");
+    p = format_g(p, g[42]);
+    *p++ = '\n';
+    out.end(p);
+}
+
 void ignored(const Record& e, Stream& out, State&) {
     out.write("Ignored ");
     write_shown(out, e.kind);
@@ -263,6 +310,7 @@ constexpr Row kRows[] = {
     {"LINE", line},     {"POINT", point},   {"CIRCLE", circle}, {"ARC", arc},
     {"TEXT", text},     {"POLYLINE", polyline}, {"VERTEX", vertex}, {"SEQEND", seqend},
     {"3DFACE", face},   {"LWPOLYLINE", lwpolyline},
+    {"INSERT", insert}, {"MTEXT", mtext},   {"ELLIPSE", ellipse},
 };
 
 constexpr bool keys_distinct() {

@@ -1,7 +1,7 @@
 // The text report of the modern reading: one record per line, every line
 // ended, each entity from its own values. The classic kinds keep their
-// classic texts; ARC, TEXT, LWPOLYLINE and the polyface mesh are reported in
-// full.
+// classic texts; ARC, TEXT, LWPOLYLINE, the polyface mesh, INSERT, MTEXT and
+// ELLIPSE are reported in full.
 #pragma once
 
 #include "dxf/mesh.h"

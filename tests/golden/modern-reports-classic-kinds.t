@@ -96,5 +96,6 @@ End of Attribute.
        V4 : 0, 1, 0
        Edge 1 is Invisible
        Edge 3 is Invisible
-Ignored INSERT entity.
+Insert: block B1 at x = 0 y = 0 z = 0
+        scale = 1 1 1 rotation = 0
 
