@@ -22,15 +22,7 @@ constexpr Row kRows[] = {
 };
 
 // A key of 0 would stand for every name longer than 8 characters.
-constexpr bool keys_distinct() {
-    for (std::size_t i = 0; i < std::size(kRows); ++i) {
-        if (kRows[i].key == 0) return false;
-        for (std::size_t j = 0; j < i; ++j)
-            if (kRows[i].key == kRows[j].key) return false;
-    }
-    return true;
-}
-static_assert(keys_distinct(), "every row of the dispatch table needs a key of its own");
+static_assert(distinct_keys(kRows), "every row of the dispatch table needs a key of its own");
 
 }  // namespace
 

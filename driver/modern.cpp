@@ -97,6 +97,11 @@ int read_groups(Reader& r, Collector& c, Renderer& out) {
             continue;
         }
         switch (place) {
+        case Place::entities_head:
+            if (g.code != 0)
+                return fault(r, g.pos, "the ENTITIES section begins with " + group_name(g) + ", not with an entity");
+            place = Place::entities;
+            [[fallthrough]];
         case Place::entities:
             // The groups of an entity, up to the next code 0 or comment.
             while (g.code != 0) {
@@ -146,18 +151,6 @@ int read_groups(Reader& r, Collector& c, Renderer& out) {
                 begin(c, g);
             }
             continue;
-        case Place::entities_head:
-            if (g.code != 0)
-                return fault(r, g.pos, "the ENTITIES section begins with " + group_name(g) + ", not with an entity");
-            place = Place::entities;
-            if (g.text == "ENDSEC") {
-                place = Place::outside;
-            } else if (g.text == "SECTION" || g.text == "EOF") {
-                return fault(r, g.pos, std::string(g.text) + " inside the ENTITIES section");
-            } else {
-                begin(c, g);
-            }
-            continue;
         case Place::after_section:
             if (g.code != 2)
                 return fault(r, g.pos, "expected the section name (group 2) after SECTION, found " + group_name(g));
@@ -165,6 +158,7 @@ int read_groups(Reader& r, Collector& c, Renderer& out) {
             if (name == "ENTITIES") {
                 place = Place::entities_head;
                 c.lenient = false;
+                c.open = false;
                 continue;
             }
             place = Place::section;

@@ -20,11 +20,6 @@ const char* surface_text(int type) {
     }
 }
 
-// The 16-bit counters wrap as 16-bit integers do.
-std::int16_t plus(std::int16_t v, int d) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(v + d));
-}
-
 }  // namespace
 
 void pline(const Entity& e, Reports& r) {
@@ -64,24 +59,8 @@ void vert(const Entity& e, Reports& r) {
     Mesh& m = r.mesh;
     const double* g = e.rgroup;
     char* p = r.out.begin();
-    if (m.inmesh) {
-        // An equality test, not a remainder: an N count of 0 never wraps.
-        if (m.ncount == plus(m.nsize, -1)) {
-            m.ncount = 0;
-            m.mcount = plus(m.mcount, 1);
-        } else {
-            m.ncount = plus(m.ncount, 1);
-        }
-        p = put(p, "\nVertex[");
-        p = format_d(p, m.mcount);
-        *p++ = ',';
-        p = format_d(p, m.ncount);
-        p = put(p, "]:  ");
-        p = put3(p, g[10], ",  ", g[20], ", ", g[30]);
-    } else {
-        p = put(p, "\nVertex: x = ");
-        p = put3(p, g[10], ", y = ", g[20], ", z = ", g[30]);
-    }
+    *p++ = '\n';
+    p = vertex_point(p, m, g[10], g[20], g[30]);
     if (g[42] > 0) {
         p = put(p, "        arc, bulge = ");
         p = format_g(p, g[42]);

@@ -30,6 +30,33 @@ using Report = void (*)(const Entity&, Reports&);
     return format_g(p, z);
 }
 
+// A vertex's point as both reports write it: inside a mesh with the next
+// [m,n] index, else plainly.
+inline char* vertex_point(char* p, Mesh& m, double x, double y, double z) {
+    if (m.inmesh) {
+        next_vertex(m);
+        p = put(p, "Vertex[");
+        p = format_d(p, m.mcount);
+        *p++ = ',';
+        p = format_d(p, m.ncount);
+        p = put(p, "]:  ");
+        return put3(p, x, ",  ", y, ", ", z);
+    }
+    p = put(p, "Vertex: x = ");
+    return put3(p, x, ", y = ", y, ", z = ", z);
+}
+
+// Whether the rows of a dispatch table have keys of their own, none 0.
+template <typename Row, std::size_t N>
+constexpr bool distinct_keys(const Row (&rows)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (rows[i].key == 0) return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (rows[i].key == rows[j].key) return false;
+    }
+    return true;
+}
+
 void line(const Entity& e, Reports& r);
 void circ(const Entity& e, Reports& r);
 void pline(const Entity& e, Reports& r);

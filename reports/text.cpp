@@ -97,9 +97,6 @@ const char* surface_text(int type) {
     }
 }
 
-// The 16-bit counters wrap as 16-bit integers do.
-std::int16_t plus(std::int16_t v, int d) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(v + d)); }
-
 // The head of a plain polyline, LWPOLYLINE included.
 char* plain_head(char* p, int flags, const Record& e) {
     p = put(p, "Polyline: ");
@@ -177,24 +174,7 @@ void vertex(const Record& e, Stream& out, State& s) {
         out.end(p);
         return;
     }
-    if (m.inmesh) {
-        // An equality test, not a remainder: an N count of 0 never wraps.
-        if (m.ncount == plus(m.nsize, -1)) {
-            m.ncount = 0;
-            m.mcount = plus(m.mcount, 1);
-        } else {
-            m.ncount = plus(m.ncount, 1);
-        }
-        p = put(p, "Vertex[");
-        p = format_d(p, m.mcount);
-        *p++ = ',';
-        p = format_d(p, m.ncount);
-        p = put(p, "]:  ");
-        p = put3(p, g[10], ",  ", g[20], ", ", g[30]);
-    } else {
-        p = put(p, "Vertex: x = ");
-        p = put3(p, g[10], ", y = ", g[20], ", z = ", g[30]);
-    }
+    p = vertex_point(p, m, g[10], g[20], g[30]);
     p = bulge(p, g[42]);
     out.end(p);
 }
@@ -313,15 +293,7 @@ constexpr Row kRows[] = {
     {"INSERT", insert}, {"MTEXT", mtext},   {"ELLIPSE", ellipse},
 };
 
-constexpr bool keys_distinct() {
-    for (std::size_t i = 0; i < std::size(kRows); ++i) {
-        if (kRows[i].key == 0) return false;
-        for (std::size_t j = 0; j < i; ++j)
-            if (kRows[i].key == kRows[j].key) return false;
-    }
-    return true;
-}
-static_assert(keys_distinct(), "every row of the dispatch table needs a key of its own");
+static_assert(distinct_keys(kRows), "every row of the dispatch table needs a key of its own");
 
 }  // namespace
 

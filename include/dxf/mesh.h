@@ -16,4 +16,17 @@ struct Mesh {
     std::int16_t mflag = 0;   // group 70 of the mesh
 };
 
+// Numbers the next vertex of a mesh, N index first. An equality test, not a
+// remainder: an N count of 0 never wraps. The 16-bit counters wrap as 16-bit
+// integers do.
+inline void next_vertex(Mesh& m) {
+    auto plus = [](std::int16_t v, int d) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(v + d)); };
+    if (m.ncount == plus(m.nsize, -1)) {
+        m.ncount = 0;
+        m.mcount = plus(m.mcount, 1);
+    } else {
+        m.ncount = plus(m.ncount, 1);
+    }
+}
+
 }  // namespace dxf

@@ -21,11 +21,6 @@ namespace {
 
 using namespace std::string_literals;
 
-struct Result {
-    int status;
-    std::string out, err;
-};
-
 Result run_modern(TestOpener& opener, const std::vector<const char*>& names = {"in"}) {
     StringSink out, err;
     std::vector<const char*> argv = {"dxf", "-m"};

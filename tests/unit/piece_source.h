@@ -57,6 +57,12 @@ struct TestOpener final : Opener {
     }
 };
 
+// What a run printed, and its status.
+struct Result {
+    int status;
+    std::string out, err;
+};
+
 class FailingSink final : public Sink {
 public:
     bool write(const char*, std::size_t) override { return false; }

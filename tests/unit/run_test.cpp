@@ -19,11 +19,6 @@ namespace {
 
 using namespace std::string_literals;
 
-struct Result {
-    int status;
-    std::string out, err;
-};
-
 Result run_on(TestOpener& opener) {
     StringSink out, err;
     int status;
