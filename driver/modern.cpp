@@ -4,6 +4,9 @@
 // stop at the first fault with one line that says where the file is broken.
 #include "driver/modern.h"
 
+#include "groups/modern_ascii.h"
+#include "groups/modern_binary.h"
+
 #include <cstring>
 #include <string_view>
 

@@ -2,6 +2,9 @@
 // messages quote.
 #include "groups/modern.h"
 
+#include "groups/modern_ascii.h"
+#include "groups/modern_binary.h"
+
 namespace dxf::modern {
 
 void start(Reader& r, Form form, Source* src, std::string_view lead, long long offset) {

@@ -67,8 +67,5 @@ std::string quote(std::string_view text);
 // The same without the quotes.
 std::string shown(std::string_view text);
 
-int next_ascii(Reader& r);
-template <int CodeBytes>
-int next_binary(Reader& r);
 
 }  // namespace dxf::modern

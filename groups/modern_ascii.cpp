@@ -1,12 +1,10 @@
-// The modern ASCII group reader: a code line and a value line per group.
-// A line ends at a line feed, and one carriage return before it (or at the
-// end of a last line without one) is dropped; lines and strings are read
-// whole; a NUL byte anywhere is malformed; numbers take the strict forms.
+// The out-of-line parts of the modern ASCII group reader: code lines and
+// values that are not plain, lines that span blocks, and faults.
 #include <climits>
 #include <cstring>
 #include <string>
 
-#include "groups/modern.h"
+#include "groups/modern_ascii.h"
 #include "groups/scan.h"
 #include "io/numbers.h"
 
@@ -62,18 +60,6 @@ struct Line {
         return true;
     }
     return getline_slow(r, line);
-}
-
-// Takes the line from in.cur to q when q, the end of a number read in
-// place, is where the line ends (a line feed, or CR LF, inside the block).
-[[gnu::always_inline]] inline bool take_line(Reader& r, const char* q) {
-    Input& in = r.in;
-    if (!q) return false;
-    if (*q == '\r') ++q;
-    if (*q != '\n' || q == in.end) return false;
-    in.cur = q + 1;
-    ++r.line;
-    return true;
 }
 
 int fail(Reader& r, long long pos, std::string message) {
@@ -162,25 +148,14 @@ int value(Reader& r, Group& g) {
 
 }  // namespace
 
-int next_ascii(Reader& r) {
+int ascii_value(Reader& r, Group& g) {
+    if (g.cls == ValueClass::none) return fail(r, g.pos, "unknown group code " + std::to_string(g.code));
+    return value(r, g);
+}
+
+int next_ascii_general(Reader& r) {
     Group& g = r.g;
-    Input& in = r.in;
-    if (r.ended) return 0;
     std::int16_t small;
-    // The plain forms of code lines and reals are read in place, in one
-    // pass; every other line goes the general way.
-    if (take_line(r, plain_short(in.cur, small))) [[likely]] {
-        g.pos = r.line;
-        g.code = small;
-        g.cls = kModernCodes.of(small);
-        if (g.cls == ValueClass::real) {
-            if (take_line(r, plain_decimal(in.cur, g.real))) [[likely]]
-                return 1;
-        } else if (g.cls == ValueClass::none) {
-            return fail(r, g.pos, "unknown group code " + std::to_string(g.code));
-        }
-        return value(r, g);
-    }
     Line line;
     if (!getline(r, line)) return 0;
     // A Ctrl-Z where a code is due is the end that old writers marked.
