@@ -66,24 +66,20 @@ void set_defaults(Collector& c) {
 }
 
 // Back to the state every entity starts from: only the slots the last
-// entity wrote are touched.
+// entity wrote are touched, range by range of the written bits.
 void reset(Record& e) {
-    for (int w = 0; w < 2; ++w) {
-        for (std::uint64_t bits = e.written[w]; bits; bits &= bits - 1) {
-            int code = w * 64 + __builtin_ctzll(bits);
-            if (code < 10) {
-                e.text[code].clear();
-            } else if (code < 60) {
-                e.real[code] = 0.0;
-            } else if (code < 80) {
-                e.integer[code] = 0;
-            } else {
-                e.extrusion[0] = e.extrusion[1] = 0.0;
-                e.extrusion[2] = 1.0;
-            }
-        }
-        e.written[w] = e.present[w] = 0;
+    constexpr std::uint64_t kTexts = 0x3FEULL;                   // codes 1-9
+    constexpr std::uint64_t kReals = ((1ULL << 50) - 1) << 10;   // codes 10-59
+    std::uint64_t w0 = e.written[0], w1 = e.written[1];
+    for (std::uint64_t b = w0 & kTexts; b; b &= b - 1) e.text[__builtin_ctzll(b)].clear();
+    for (std::uint64_t b = w0 & kReals; b; b &= b - 1) e.real[__builtin_ctzll(b)] = 0.0;
+    for (std::uint64_t b = w0 >> 60; b; b &= b - 1) e.integer[60 + __builtin_ctzll(b)] = 0;
+    for (std::uint64_t b = w1 & 0xFFFF; b; b &= b - 1) e.integer[64 + __builtin_ctzll(b)] = 0;
+    if (w1 >> 16 & 1) {
+        e.extrusion[0] = e.extrusion[1] = 0.0;
+        e.extrusion[2] = 1.0;
     }
+    e.written[0] = e.written[1] = e.present[0] = e.present[1] = 0;
 }
 
 bool add_lwpolyline(Collector& c, const Group& g, Fault& f) {
