@@ -161,7 +161,7 @@ bool add_mtext(Collector& c, const Group& g, Fault&) {
 
 void begin(Collector& c, const Group& g) {
     Record& e = c.rec;
-    e.kind.assign(g.text);
+    e.kind.assign_group(g.text);
     e.key = kind_key(e.kind);
     e.pos = g.pos;
     reset(e);

@@ -49,6 +49,16 @@ public:
         if (!s.empty()) std::memcpy(data_, s.data(), s.size());
         len_ = s.size();
     }
+    // The same for a group's text, behind which kTextPad bytes can be read:
+    // a short one is copied as one block.
+    void assign_group(std::string_view s) {
+        if (s.size() <= kTextPad) {
+            std::memcpy(data_, s.data(), kTextPad);
+            len_ = s.size();
+            return;
+        }
+        assign(s);
+    }
     void append(std::string_view s) {
         if (len_ + s.size() > cap_) grow(len_ + s.size());
         if (!s.empty()) std::memcpy(data_ + len_, s.data(), s.size());
@@ -162,7 +172,7 @@ void begin(Collector& c, const Group& g);
         else if (code >= 10)
             e.real[code] = g.real;
         else if (code >= 1)
-            e.text[code].assign(g.text);
+            e.text[code].assign_group(g.text);
         else
             return;
         e.mark(code);

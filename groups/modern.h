@@ -15,7 +15,13 @@ namespace dxf::modern {
 
 enum class Form : std::uint8_t { ascii, binary_r12, binary_r13 };
 
-// The group most recently read. Its text stays valid until the next read.
+// Bytes that can be read past the end of every group text: texts are
+// copied a word at a time.
+inline constexpr std::size_t kTextPad = 16;
+
+// The group most recently read. Its text stays valid until the next read,
+// and is followed by kTextPad readable bytes (of the input block, or of the
+// padding behind a text gathered from several blocks).
 struct Group {
     int code = 0;
     ValueClass cls = ValueClass::none;

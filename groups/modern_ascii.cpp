@@ -40,7 +40,7 @@ struct Line {
     if (n && r.spill[n - 1] == '\r') --n;
     line.nul = std::memchr(r.spill.data(), 0, n) != nullptr;
     r.spill.resize(n);
-    r.spill.append(kPad, '\0');  // the number readers load whole words
+    r.spill.append(kPad > kTextPad ? kPad : kTextPad, '\0');  // the number readers load whole words
     line.text = std::string_view(r.spill.data(), n);
     return true;
 }

@@ -6,6 +6,18 @@
 
 namespace dxf::modern::binary {
 
+namespace {
+
+// The bytes gathered in spill, with the padding behind them that every
+// group text has.
+std::string_view padded(std::string& spill) {
+    std::size_t n = spill.size();
+    spill.append(kTextPad, '\0');
+    return std::string_view(spill.data(), n);
+}
+
+}  // namespace
+
 int fail(Reader& r, std::string message) {
     r.fault.pos = r.g.pos;
     r.fault.message = std::move(message);
@@ -34,7 +46,7 @@ bool get_string_slow(Reader& r, std::string_view& out) {
         in.cur = z ? z + 1 : in.end;
         if (z) break;
     }
-    out = r.spill;
+    out = padded(r.spill);
     return true;
 }
 
@@ -55,7 +67,7 @@ bool get_chunk(Reader& r, std::string_view& out) {
         r.spill.append(in.cur, take);
         in.cur += take;
     }
-    out = r.spill;
+    out = padded(r.spill);
     return true;
 }
 
