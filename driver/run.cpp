@@ -24,6 +24,8 @@ namespace {
 
 constexpr std::string_view kHelp =
     "usage: dxf -m NAME...           today's drawings, one record per line\n"
+    "       dxf --json NAME...       the same reading, as JSON Lines\n"
+    "       dxf --svg NAME           the same reading, as an SVG picture\n"
     "       dxf NAME                 the classic report of an older drawing\n"
     "       dxf --help | --version\n"
     "\n"
@@ -39,6 +41,11 @@ constexpr std::string_view kHelp =
     "error stream, NAME:LINE: MESSAGE, or NAME: byte OFFSET: MESSAGE in a\n"
     "binary file.\n"
     "\n"
+    "--json writes one JSON object per line: the drawing, then each entity with\n"
+    "every value exact (a POLYLINE or an INSERT with its sequence as one object).\n"
+    "--svg writes one SVG document of the plan view, blocks and layer colours\n"
+    "included, complete or not at all.\n"
+    "\n"
     "Without -m, dxf prints the classic report of NAME.dxf (\".dxf\" is always\n"
     "appended), which reads the older group codes only (0-79, 210-239, 999) and\n"
     "writes comments and the report of a malformed file to the error stream.\n"
@@ -48,11 +55,13 @@ constexpr std::string_view kHelp =
     "       errors in the file were reported)\n"
     "  1    no name, a drawing cannot be opened or read, no memory, or standard\n"
     "       output could not be written\n"
-    "  2    a drawing is malformed (-m)\n"
+    "  2    a drawing is malformed (-m, --json, --svg)\n"
     "  255  closing a drawing failed\n"
     "\n"
     "Options (before the names; -- ends them):\n"
     "  -m, --modern  read today's drawings\n"
+    "  --json        write JSON Lines\n"
+    "  --svg         write an SVG picture\n"
     "  --help        show this help\n"
     "  --version     show the version\n";
 

@@ -4,6 +4,8 @@ exact first argument is an option.
 --help
 === out
 usage: dxf -m NAME...           today's drawings, one record per line
+       dxf --json NAME...       the same reading, as JSON Lines
+       dxf --svg NAME           the same reading, as an SVG picture
        dxf NAME                 the classic report of an older drawing
        dxf --help | --version
 
@@ -19,6 +21,11 @@ starts with a line ==> NAME <==. A malformed drawing gets one line on the
 error stream, NAME:LINE: MESSAGE, or NAME: byte OFFSET: MESSAGE in a
 binary file.
 
+--json writes one JSON object per line: the drawing, then each entity with
+every value exact (a POLYLINE or an INSERT with its sequence as one object).
+--svg writes one SVG document of the plan view, blocks and layer colours
+included, complete or not at all.
+
 Without -m, dxf prints the classic report of NAME.dxf (".dxf" is always
 appended), which reads the older group codes only (0-79, 210-239, 999) and
 writes comments and the report of a malformed file to the error stream.
@@ -28,11 +35,13 @@ Exit status:
        errors in the file were reported)
   1    no name, a drawing cannot be opened or read, no memory, or standard
        output could not be written
-  2    a drawing is malformed (-m)
+  2    a drawing is malformed (-m, --json, --svg)
   255  closing a drawing failed
 
 Options (before the names; -- ends them):
   -m, --modern  read today's drawings
+  --json        write JSON Lines
+  --svg         write an SVG picture
   --help        show this help
   --version     show the version
 
