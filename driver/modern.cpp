@@ -127,6 +127,7 @@ int read_groups(Reader& r, Collector& c, Renderer& out) {
             }
             if (g.text == "ENDSEC") {
                 place = Place::outside;
+                out.end_section(Section::entities);
             } else if (g.text == "SECTION" || g.text == "EOF") {
                 return fault(r, g.pos, std::string(g.text) + " inside the ENTITIES section");
             } else {
@@ -148,6 +149,7 @@ int read_groups(Reader& r, Collector& c, Renderer& out) {
             if (g.text == "ENDSEC") {
                 place = Place::outside;
                 if (in_header) out.header(header);
+                if (collect) out.end_section(kind);
             } else if (g.text == "SECTION" || g.text == "EOF") {
                 return fault(r, g.pos, std::string(g.text) + " inside the " + shown(name) + " section");
             } else if (collect) {

@@ -58,7 +58,7 @@ class Seed:
 
     def real(self, v):
         k = v * 8 + 96
-        if k == int(k) and 0 <= k < 0xC0 and not (v == 0 and math.copysign(1, v) < 0):
+        if math.isfinite(k) and k == int(k) and 0 <= k < 0xC0 and not (v == 0 and math.copysign(1, v) < 0):
             self.b.append(int(k))
         else:
             self.b += b"\xff" + struct.pack("<d", v)

@@ -1,2 +1,690 @@
-// (being written)
+// The JSON Lines writer, kind by kind, and its dispatch table. Numbers are
+// the shortest text that reads back as the same double; strings are the
+// drawing's strings decoded to UTF-8 and escaped as JSON requires. An
+// object is written only once it is whole: a POLYLINE or an INSERT with
+// attributes is held, with what belongs to it, until its SEQEND, the next
+// entity of another kind or the end of the drawing; a drawing that proves
+// malformed drops it.
 #include "reports/json.h"
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "io/encoding.h"
+#include "io/numbers.h"
+
+namespace dxf::modern {
+
+namespace {
+
+// A growable buffer, written as a Stream is: room for n bytes, then the end.
+class Buffer {
+public:
+    Buffer() : data_(new char[kStart]), cap_(kStart) {}
+    char* begin(std::size_t n) {
+        if (cap_ - len_ < n) grow(n);
+        return data_.get() + len_;
+    }
+    void end(char* p) { len_ = static_cast<std::size_t>(p - data_.get()); }
+    void append(std::string_view s) {
+        if (s.empty()) return;
+        char* p = begin(s.size());
+        std::memcpy(p, s.data(), s.size());
+        len_ += s.size();
+    }
+    std::string_view view() const { return {data_.get(), len_}; }
+    void clear() { len_ = 0; }
+    bool empty() const { return len_ == 0; }
+
+private:
+    static constexpr std::size_t kStart = 4096;
+    void grow(std::size_t n) {
+        std::size_t cap = cap_ * 2 > len_ + n ? cap_ * 2 : len_ + n;
+        std::unique_ptr<char[]> bigger(new char[cap]);
+        std::memcpy(bigger.get(), data_.get(), len_);
+        data_ = std::move(bigger);
+        cap_ = cap;
+    }
+    std::unique_ptr<char[]> data_;
+    std::size_t len_ = 0, cap_;
+};
+
+// Room for one number: its text has at most 24 bytes
+// (-2.2250738585072014e-308), and format_shortest stores whole words that
+// reach up to 32 bytes from where it starts.
+constexpr std::size_t kNumber = 32;
+// Room for the numbers and keys of any kind's fixed values.
+constexpr std::size_t kValues = 1024;
+
+char* put_number(char* p, double v) {
+    if (!std::isfinite(v)) return put(p, "null");  // the reading refuses them: never written
+    return format_shortest(p, v);
+}
+
+char* put_integer(char* p, long long v) { return std::to_chars(p, p + kNumber, v).ptr; }
+
+char* put_point(char* p, double x, double y, double z) {
+    *p++ = '[';
+    p = put_number(p, x);
+    *p++ = ',';
+    p = put_number(p, y);
+    *p++ = ',';
+    p = put_number(p, z);
+    *p++ = ']';
+    return p;
+}
+
+char* put_point(char* p, const double* g, int code) { return put_point(p, g[code], g[code + 10], g[code + 20]); }
+
+char* put_bool(char* p, bool b) { return put(p, b ? "true" : "false"); }
+
+char* put_field(char* p, std::string_view key, double v) { return put_number(put(p, key), v); }
+
+bool same_bits(double a, double b) {
+    std::uint64_t x, y;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
+}
+
+// The thickness and the extrusion direction, where they differ from DXF's
+// defaults (bit for bit: a thickness of -0 is the file's).
+char* put_thickness(char* p, const Record& e) {
+    return same_bits(e.real[39], 0.0) ? p : put_field(p, ",\"thickness\":", e.real[39]);
+}
+
+char* put_extrusion(char* p, const Record& e) {
+    const double* x = e.extrusion;
+    if (same_bits(x[0], 0.0) && same_bits(x[1], 0.0) && same_bits(x[2], 1.0)) return p;
+    return put_point(put(p, ",\"extrusion\":"), x[0], x[1], x[2]);
+}
+
+// The eight decimal digits of x < 10^8, as digit values (not yet ASCII),
+// the first in the lowest byte: split in lanes of halves, then of quarters,
+// then of digits, each division a multiplication.
+std::uint64_t eight_digits(std::uint32_t x) {
+    std::uint64_t v = x / 10000 | std::uint64_t{x % 10000} << 32;
+    std::uint64_t q = (v * 10486) >> 20 & 0x0000007F0000007F;  // / 100 in each lane
+    v = q | (v - q * 100) << 16;
+    q = (v * 103) >> 10 & 0x000F000F000F000F;  // / 10 in each lane
+    return q | (v - q * 10) << 8;
+}
+
+// The first byte of a word in memory is its lowest.
+static_assert(std::endian::native == std::endian::little, "the digit words are laid out little-endian");
+void store8(char* p, std::uint64_t w) { std::memcpy(p, &w, 8); }
+
+// Writes values into a buffer, strings decoded by the drawing's decoder.
+class Writer {
+public:
+    explicit Writer(TextDecoder& dec) : dec_(dec) {}
+    Buffer* b = nullptr;
+
+    char* begin(std::size_t n = kValues) { return b->begin(n); }
+    void end(char* p) { b->end(p); }
+    void raw(std::string_view s) { b->append(s); }
+
+    // A string of the drawing as a JSON string. Most are printable ASCII
+    // without a quote or backslash, which pass as they are.
+    void text(std::string_view s) {
+        char* p = b->begin(s.size() + 2);
+        *p++ = '"';
+        std::size_t i = 0;
+        while (i < s.size()) {
+            auto c = static_cast<unsigned char>(s[i]);
+            if (c < 0x20 || c >= 0x7F || c == '"' || c == '\\') break;
+            ++i;
+        }
+        if (i == s.size()) {
+            if (i) std::memcpy(p, s.data(), i);
+            p += i;
+            *p++ = '"';
+            b->end(p);
+            return;
+        }
+        b->end(p);
+        scratch_.clear();
+        dec_.decode(s, scratch_);
+        escaped(scratch_);
+    }
+
+    // Two strings of the drawing that are one text, as an MTEXT's chunks
+    // and its 1: decoded together, since a chunk may end inside a
+    // character or an escape.
+    void text(std::string_view a, std::string_view c) {
+        if (a.empty()) return text(c);
+        joined_.assign(a);
+        joined_.append(c);
+        text(joined_);
+    }
+
+    // A name of the system (a file name) as a JSON string: UTF-8 as it is,
+    // with U+FFFD for what is not.
+    void name(std::string_view s) {
+        raw("\"");
+        scratch_.clear();
+        append_valid_utf8(s, scratch_);
+        escaped(scratch_);
+    }
+
+private:
+    // UTF-8 text as the rest of a JSON string, and its closing quote.
+    void escaped(std::string_view u) {
+        static constexpr char kHex[] = "0123456789abcdef";
+        char* p = b->begin(u.size() * 6 + 1);
+        for (char ch : u) {
+            auto c = static_cast<unsigned char>(ch);
+            if (c == '"' || c == '\\') {
+                *p++ = '\\';
+                *p++ = ch;
+            } else if (c < 0x20) {
+                p = put(p, "\\u00");
+                *p++ = kHex[c >> 4];
+                *p++ = kHex[c & 15];
+            } else {
+                *p++ = ch;
+            }
+        }
+        *p++ = '"';
+        b->end(p);
+    }
+
+    TextDecoder& dec_;
+    std::string scratch_, joined_;
+};
+
+void point(const Record& e, Writer& w) {
+    char* p = w.begin();
+    p = put_point(put(p, ",\"location\":"), e.real, 10);
+    p = put_thickness(p, e);
+    w.end(put_extrusion(p, e));
+}
+
+void line(const Record& e, Writer& w) {
+    char* p = w.begin();
+    p = put_point(put(p, ",\"start\":"), e.real, 10);
+    p = put_point(put(p, ",\"end\":"), e.real, 11);
+    p = put_thickness(p, e);
+    w.end(put_extrusion(p, e));
+}
+
+void circle(const Record& e, Writer& w) {
+    char* p = w.begin();
+    p = put_point(put(p, ",\"center\":"), e.real, 10);
+    p = put_field(p, ",\"radius\":", e.real[40]);
+    p = put_thickness(p, e);
+    w.end(put_extrusion(p, e));
+}
+
+void arc(const Record& e, Writer& w) {
+    char* p = w.begin();
+    p = put_point(put(p, ",\"center\":"), e.real, 10);
+    p = put_field(p, ",\"radius\":", e.real[40]);
+    p = put_field(p, ",\"start_angle\":", e.real[50]);
+    p = put_field(p, ",\"end_angle\":", e.real[51]);
+    p = put_thickness(p, e);
+    w.end(put_extrusion(p, e));
+}
+
+void text(const Record& e, Writer& w) {
+    w.raw(",\"text\":");
+    w.text(e.text[1]);
+    char* p = w.begin();
+    p = put_point(put(p, ",\"insert\":"), e.real, 10);
+    p = put_field(p, ",\"height\":", e.real[40]);
+    p = put_field(p, ",\"rotation\":", e.real[50]);
+    p = put_thickness(p, e);
+    w.end(put_extrusion(p, e));
+}
+
+// The vertices are held in the record, each with the elevation (38) as Z.
+void lwpolyline(const Record& e, Writer& w) {
+    char* p = w.begin();
+    p = put_bool(put(p, ",\"closed\":"), e.integer[70] & 1);
+    p = put_thickness(p, e);
+    p = put_extrusion(p, e);
+    p = put(p, ",\"vertices\":[");
+    w.end(p);
+    double z = e.real[38];
+    bool first = true;
+    for (const Vertex& v : e.vertices) {
+        p = w.begin(4 * kNumber + 32);
+        if (!first) *p++ = ',';
+        first = false;
+        p = put_point(put(p, "{\"location\":"), v.x, v.y, z);
+        p = put_field(p, ",\"bulge\":", v.bulge);
+        *p++ = '}';
+        w.end(p);
+    }
+    w.raw("]");
+}
+
+void face(const Record& e, Writer& w) {
+    char* p = w.begin();
+    p = put(p, ",\"corners\":[");
+    for (int i = 0; i < 4; ++i) {
+        if (i) *p++ = ',';
+        p = put_point(p, e.real, 10 + i);
+    }
+    p = put(p, "],\"invisible_edges\":[");
+    bool first = true;
+    for (int i = 0; i < 4; ++i) {
+        if (!(e.integer[70] & (1 << i))) continue;
+        if (!first) *p++ = ',';
+        first = false;
+        *p++ = static_cast<char>('1' + i);
+    }
+    *p++ = ']';
+    w.end(p);
+}
+
+// Its attributes follow from the sequence, if any.
+void insert(const Record& e, Writer& w) {
+    w.raw(",\"block\":");
+    w.text(e.text[2]);
+    char* p = w.begin();
+    p = put_point(put(p, ",\"insert\":"), e.real, 10);
+    p = put_point(put(p, ",\"scale\":"), e.real[41], e.real[42], e.real[43]);
+    p = put_field(p, ",\"rotation\":", e.real[50]);
+    w.end(put_extrusion(p, e));
+}
+
+void mtext(const Record& e, Writer& w) {
+    w.raw(",\"text\":");
+    w.text(e.text[3], e.text[1]);
+    char* p = w.begin();
+    p = put_point(put(p, ",\"insert\":"), e.real, 10);
+    p = put_field(p, ",\"height\":", e.real[40]);
+    w.end(put_extrusion(p, e));
+}
+
+void ellipse(const Record& e, Writer& w) {
+    char* p = w.begin();
+    p = put_point(put(p, ",\"center\":"), e.real, 10);
+    p = put_point(put(p, ",\"major_axis\":"), e.real, 11);
+    p = put_field(p, ",\"ratio\":", e.real[40]);
+    p = put_field(p, ",\"start_parameter\":", e.real[41]);
+    p = put_field(p, ",\"end_parameter\":", e.real[42]);
+    w.end(put_extrusion(p, e));
+}
+
+// What an entity is to the writer: most kinds are whole objects by
+// themselves; the others open, extend or end a sequence.
+enum class Role : std::uint8_t { whole, polyline, vertex, seqend, insert, attrib };
+
+using Values = void (*)(const Record&, Writer&);
+
+struct Row {
+    std::string_view kind;
+    std::uint64_t key;
+    Role role;
+    Values values;  // nullptr: "reported":false
+    constexpr Row(std::string_view k, Role r, Values v) : kind(k), key(kind_key(k)), role(r), values(v) {}
+};
+
+constexpr Row kRows[] = {
+    {"LINE", Role::whole, line},
+    {"POINT", Role::whole, point},
+    {"CIRCLE", Role::whole, circle},
+    {"ARC", Role::whole, arc},
+    {"TEXT", Role::whole, text},
+    {"LWPOLYLINE", Role::whole, lwpolyline},
+    {"3DFACE", Role::whole, face},
+    {"MTEXT", Role::whole, mtext},
+    {"ELLIPSE", Role::whole, ellipse},
+    {"POLYLINE", Role::polyline, nullptr},
+    {"VERTEX", Role::vertex, nullptr},
+    {"SEQEND", Role::seqend, nullptr},
+    {"INSERT", Role::insert, insert},
+    {"ATTRIB", Role::attrib, nullptr},
+};
+
+constexpr bool keys_distinct() {
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
+        if (kRows[i].key == 0) return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (kRows[i].key == kRows[j].key) return false;
+    }
+    return true;
+}
+static_assert(keys_distinct(), "every row of the dispatch table needs a key of its own");
+
+const Row* find_row(const Record& e) {
+    for (const Row& row : kRows)
+        if (same_kind(e.key, e.kind.view(), row.key, row.kind)) return &row;
+    return nullptr;
+}
+
+// The 16-bit counters of a mesh wrap as 16-bit integers do.
+std::int16_t plus(std::int16_t v, int d) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(v + d)); }
+
+constexpr std::string_view kForms[] = {"ascii", "binary-r12", "binary-r13"};
+
+}  // namespace
+
+// Most coordinates of a drawing were written with at most 15 significant
+// digits. Rounded to 15 digits, such a number is exactly its shortest form
+// padded with zeros: a double's half ulp is less than half the spacing of
+// 15-digit decimals, so at most one of them lies close enough to read back
+// as the same double. The rounding is checked by reading it back (an exact
+// integer divided by an exact power of ten, rounded once as a reader
+// rounds), and anything that fails goes to the library.
+char* format_shortest(char* p, double v) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    if ((bits << 1) == 0) return put(p, bits ? "-0" : "0");
+    double a = std::fabs(v);
+    if (!(a >= 1e-7 && a < 1e14)) return std::to_chars(p, p + kNumber, v).ptr;
+    int biased = static_cast<int>(bits >> 52 & 0x7ff);
+    // From floor(log10(2^e)), the decade or the one below: 1..22.
+    int s = 14 - (((biased - 1023) * 78913) >> 18);
+    // Both candidates, then the one below 10^15: no branch, since numbers
+    // cross decades at random.
+    double t0 = a * detail::kPow10[s], t1 = a * detail::kPow10[s - 1];
+    bool below = t0 >= 1e15;
+    double t = below ? t1 : t0;
+    s -= below;
+    auto m = static_cast<std::uint64_t>(t + 0.5);
+    if (static_cast<double>(m) / detail::kPow10[s] != a) return std::to_chars(p, p + kNumber, v).ptr;
+    if (m >= 1000000000000000) m /= 10, --s;  // 10^15, from a t just below it
+
+    // The 15 digits and a 0, in two words, the first digit in the lowest
+    // byte; kept in registers and stored whole, never stored and read back.
+    std::uint64_t hi = eight_digits(static_cast<std::uint32_t>(m / 10000000));
+    std::uint64_t lo = eight_digits(static_cast<std::uint32_t>(m % 10000000 * 10));
+    int n = lo ? 16 - __builtin_clzll(lo) / 8 : 8 - __builtin_clzll(hi) / 8;  // significant digits
+    constexpr std::uint64_t kZeros = 0x3030303030303030;
+    hi += kZeros;
+    lo += kZeros;
+    int e = 14 - s;  // the decimal exponent of the first digit, -7..13
+
+    // Fixed or scientific, whichever is shorter, fixed on a tie, as the
+    // library chooses. The caller leaves kNumber bytes of room, and the
+    // words stored reach past the end of the text.
+    int fixed = e >= n - 1 ? e + 1 : e >= 0 ? n + 1 : n + 1 - e;
+    int sci = n + (n > 1) + 4;
+    *p = '-';
+    p += bits >> 63;
+    if (fixed <= sci) {
+        if (e < 0) {
+            std::memcpy(p, "0.000000", 8);
+            store8(p + 1 - e, hi);
+            store8(p + 9 - e, lo);
+            return p + fixed;
+        }
+        store8(p, hi);
+        store8(p + 8, lo);
+        if (e >= n - 1) return p + fixed;  // an integer: its zeros are among the digits
+        // The digits after the point, one place further on: the words
+        // shifted by k bytes, without a branch.
+        int k = e + 1;  // 1..14
+        unsigned sh = 8 * static_cast<unsigned>(k) & 63;
+        std::uint64_t c0 = hi >> sh | (lo << 1) << (63 - sh), c1 = lo >> sh;
+        p[k] = '.';
+        store8(p + k + 1, k < 8 ? c0 : c1);
+        store8(p + k + 9, k < 8 ? c1 : 0);
+        return p + fixed;
+    }
+    p[0] = static_cast<char>(hi);
+    p[1] = '.';
+    store8(p + 2, hi >> 8 | lo << 56);
+    store8(p + 10, lo >> 8);
+    p += n > 1 ? n + 1 : 1;
+    int ae = e < 0 ? -e : e;
+    p[0] = 'e';
+    p[1] = e < 0 ? '-' : '+';
+    p[2] = static_cast<char>('0' + ae / 10);
+    p[3] = static_cast<char>('0' + ae % 10);
+    return p + 4;
+}
+
+class JsonReport::Impl {
+public:
+    explicit Impl(Stream& out) : out_(out), w_(dec_) {}
+
+    void begin_drawing(const DrawingInfo& info) {
+        dec_.reset();
+        seq_ = Seq::none;
+        written_ = false;
+        form_ = info.form;
+        pos_key_ = info.form == Form::ascii ? ",\"line\":" : ",\"offset\":";
+        obj_.clear();
+        w_.b = &obj_;
+        w_.name(info.file);
+        file_.assign(obj_.view());
+        head_file_.clear();
+        if (info.several) head_file_.append(",\"file\":").append(file_);
+    }
+
+    void header(const Header& h) {
+        if (written_) return;
+        dec_.reset(h.has_acadver ? std::string_view(h.acadver) : std::string_view(),
+                   h.has_codepage ? std::string_view(h.codepage) : std::string_view());
+        drawing(&h);
+    }
+
+    void entity(const Record& e) {
+        if (!written_) drawing(nullptr);
+        const Row* row = find_row(e);
+        Role role = row ? row->role : Role::whole;
+        if (seq_ != Seq::none) {
+            if (seq_ == Seq::polyline && role == Role::vertex) return vertex(e);
+            if (seq_ == Seq::insert && role == Role::attrib) return attrib(e);
+            flush_sequence();
+            if (role == Role::seqend) return;
+        }
+        if (role == Role::polyline) return begin_polyline(e);
+        if (role == Role::insert && e.integer[66] != 0) return begin_insert(e);
+        obj_.clear();
+        w_.b = &obj_;
+        head(e);
+        if (row && row->values)
+            row->values(e, w_);
+        else
+            w_.raw(",\"reported\":false");
+        if (role == Role::insert) w_.raw(",\"attributes\":[]");
+        w_.raw("}\n");
+        out_.write(obj_.view());
+    }
+
+    // A sequence does not run on past the end of its section.
+    void end_section() {
+        if (seq_ != Seq::none) flush_sequence();
+    }
+
+    void end_drawing(int status) {
+        if (seq_ != Seq::none) {
+            if (status == 0) flush_sequence();
+            seq_ = Seq::none;
+        }
+        if (!written_) drawing(nullptr);
+        dec_.reset();  // closes the conversion
+    }
+
+private:
+    enum class Seq : std::uint8_t { none, polyline, insert };
+
+    // The drawing's own object, with the HEADER's values that the file has.
+    void drawing(const Header* h) {
+        written_ = true;
+        obj_.clear();
+        w_.b = &obj_;
+        w_.raw("{\"kind\":\"drawing\",\"file\":");
+        w_.raw(file_);
+        w_.raw(",\"form\":\"");
+        w_.raw(kForms[static_cast<int>(form_)]);
+        w_.raw("\"");
+        if (h) {
+            if (h->has_acadver) {
+                w_.raw(",\"version\":");
+                w_.text(h->acadver);
+            }
+            char* p = w_.begin();
+            if (h->has_insunits) p = put_integer(put(p, ",\"units\":"), h->insunits);
+            w_.end(p);
+            if (h->has_codepage) {
+                w_.raw(",\"codepage\":");
+                w_.text(h->codepage);
+            }
+            p = w_.begin();
+            if (h->has_extmin) p = put_point(put(p, ",\"extmin\":"), h->extmin[0], h->extmin[1], h->extmin[2]);
+            if (h->has_extmax) p = put_point(put(p, ",\"extmax\":"), h->extmax[0], h->extmax[1], h->extmax[2]);
+            w_.end(p);
+        }
+        w_.raw("}\n");
+        out_.write(obj_.view());
+    }
+
+    // kind, file, line or offset, handle, layer: the keys every entity
+    // object begins with.
+    void head(const Record& e) {
+        w_.raw("{\"kind\":");
+        w_.text(e.kind);
+        char* p = w_.begin(head_file_.size() + 48);
+        p = put(p, head_file_);
+        p = put_integer(put(p, pos_key_), e.pos);
+        w_.end(p);
+        if (e.has(5)) {
+            w_.raw(",\"handle\":");
+            w_.text(e.text[5]);
+        }
+        if (e.has(8)) {
+            w_.raw(",\"layer\":");
+            w_.text(e.text[8]);
+        }
+    }
+
+    void begin_sequence(Seq s, const Record& e) {
+        seq_ = s;
+        seq_head_.clear();
+        items_.clear();
+        faces_.clear();
+        w_.b = &seq_head_;
+        head(e);
+    }
+
+    // A polygon mesh numbers its vertices [m,n], n running first, as the
+    // text report does; a polyface mesh has faces besides its vertices.
+    void begin_polyline(const Record& e) {
+        begin_sequence(Seq::polyline, e);
+        int flags = e.integer[70];
+        mesh_ = flags & 16;
+        polyface_ = !mesh_ && (flags & 64);
+        char* p = w_.begin();
+        p = put_bool(put(p, ",\"closed\":"), flags & 1);
+        if (mesh_) {
+            nsize_ = e.integer[72];
+            mcount_ = 0;
+            ncount_ = -1;
+            p = put_integer(put(p, ",\"m\":"), e.integer[71]);
+            p = put_integer(put(p, ",\"n\":"), e.integer[72]);
+            p = put_bool(put(p, ",\"m_closed\":"), flags & 1);
+            p = put_bool(put(p, ",\"n_closed\":"), flags & 32);
+            p = put_integer(put(p, ",\"surface\":"), e.integer[75]);
+        } else if (polyface_) {
+            p = put_integer(put(p, ",\"vertex_count\":"), e.integer[71]);
+            p = put_integer(put(p, ",\"face_count\":"), e.integer[72]);
+        }
+        p = put_thickness(p, e);
+        w_.end(put_extrusion(p, e));
+    }
+
+    void vertex(const Record& e) {
+        int flags = e.integer[70];
+        if (polyface_ && (flags & 128) && !(flags & 64)) {
+            // A face: its vertex indices as the file has them (negative for
+            // an invisible edge), the 0s (no vertex) left out.
+            char* p = faces_.begin(5 * kNumber);
+            if (!faces_.empty()) *p++ = ',';
+            *p++ = '[';
+            bool first = true;
+            for (int code = 71; code <= 74; ++code) {
+                if (e.integer[code] == 0) continue;
+                if (!first) *p++ = ',';
+                first = false;
+                p = put_integer(p, e.integer[code]);
+            }
+            *p++ = ']';
+            faces_.end(p);
+            return;
+        }
+        char* p = items_.begin(6 * kNumber + 48);
+        if (!items_.empty()) *p++ = ',';
+        *p++ = '{';
+        if (mesh_) {
+            // An equality test, not a remainder: an N count of 0 never wraps.
+            if (ncount_ == plus(nsize_, -1)) {
+                ncount_ = 0;
+                mcount_ = plus(mcount_, 1);
+            } else {
+                ncount_ = plus(ncount_, 1);
+            }
+            p = put(p, "\"index\":[");
+            p = put_integer(p, mcount_);
+            *p++ = ',';
+            p = put_integer(p, ncount_);
+            p = put(p, "],");
+        }
+        p = put_point(put(p, "\"location\":"), e.real, 10);
+        p = put_field(p, ",\"bulge\":", e.real[42]);
+        *p++ = '}';
+        items_.end(p);
+    }
+
+    void begin_insert(const Record& e) {
+        begin_sequence(Seq::insert, e);
+        insert(e, w_);
+    }
+
+    void attrib(const Record& e) {
+        w_.b = &items_;
+        w_.raw(items_.empty() ? "{\"tag\":" : ",{\"tag\":");
+        w_.text(e.text[2]);
+        w_.raw(",\"text\":");
+        w_.text(e.text[1]);
+        w_.raw("}");
+    }
+
+    void flush_sequence() {
+        out_.write(seq_head_.view());
+        out_.write(seq_ == Seq::polyline ? ",\"vertices\":[" : ",\"attributes\":[");
+        out_.write(items_.view());
+        out_.write("]");
+        if (seq_ == Seq::polyline && polyface_) {
+            out_.write(",\"faces\":[");
+            out_.write(faces_.view());
+            out_.write("]");
+        }
+        out_.write("}\n");
+        seq_ = Seq::none;
+    }
+
+    Stream& out_;
+    TextDecoder dec_;
+    Writer w_;
+    Form form_ = Form::ascii;
+    bool written_ = false;    // the drawing's object
+    std::string file_;        // the file name as a JSON string
+    std::string head_file_;   // ,"file":NAME with several drawings, else empty
+    std::string_view pos_key_;
+    Buffer obj_;              // the object being written
+    // The open sequence: its object so far, its vertices or attributes,
+    // a polyface mesh's faces.
+    Seq seq_ = Seq::none;
+    Buffer seq_head_, items_, faces_;
+    bool mesh_ = false, polyface_ = false;
+    std::int16_t nsize_ = 0, mcount_ = 0, ncount_ = 0;
+};
+
+JsonReport::JsonReport(Stream& out) : impl_(std::make_unique<Impl>(out)) {}
+JsonReport::~JsonReport() = default;
+void JsonReport::begin_drawing(const DrawingInfo& info) { impl_->begin_drawing(info); }
+void JsonReport::header(const Header& h) { impl_->header(h); }
+void JsonReport::entity(Section, const Record& e) { impl_->entity(e); }
+void JsonReport::end_section(Section) { impl_->end_section(); }
+void JsonReport::end_drawing(int status) { impl_->end_drawing(status); }
+
+}  // namespace dxf::modern

@@ -43,6 +43,8 @@ public:
     // An entity of an ENTITIES section, or a record of a section asked for
     // (a table entry such as LAYER; BLOCK, its entities and ENDBLK).
     virtual void entity(Section s, const Record& e) = 0;
+    // A section whose records the renderer got has ended (its ENDSEC).
+    virtual void end_section(Section) {}
     // The drawing has ended: status 0 when it was read to its end, else the
     // drawing's status (2 malformed, 1 a read failed).
     virtual void end_drawing(int) {}

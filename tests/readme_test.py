@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The README's examples are real runs: every ```console block that starts
-with "$ dxf ARGS" or "$ cat FILE" is run from the repository's root (both
-output streams to one pipe, as on a terminal) and must print the block's
-lines exactly.
+with "$ dxf ARGS", "$ cat FILE" or "$ dxf ARGS | jq ARGS" is run from the
+repository's root (both output streams to one pipe, as on a terminal; a
+pipeline through a shell) and must print the block's lines exactly.
 
 usage: readme_test.py DXF README"""
 import os
@@ -23,8 +23,18 @@ def main():
         words = shlex.split(command.removeprefix("$ "))
         if words[0] == "dxf":
             words[0] = dxf
-        p = subprocess.run(words, cwd=root, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-        got = p.stdout.decode("latin-1")
+        if "|" in words:
+            # dxf ARGS | jq ARGS: the pipe is a word of its own, one inside
+            # the quotes of a filter is not.
+            at = words.index("|")
+            if words[0] != dxf or words[at + 1:at + 2] != ["jq"] or "|" in words[at + 1:]:
+                raise SystemExit(f"README: not a command the test runs: {command}")
+            line = shlex.join(words[:at]) + " | " + shlex.join(words[at + 1:])
+            p = subprocess.run(["sh", "-c", line], cwd=root, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+            got = p.stdout.decode("utf-8", "replace")  # jq writes UTF-8
+        else:
+            p = subprocess.run(words, cwd=root, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+            got = p.stdout.decode("latin-1")
         want = body.removesuffix("\n")
         # A block cannot show whether the last line ends in a line feed.
         if got in (want, want + "\n"):

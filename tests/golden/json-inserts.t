@@ -1,0 +1,123 @@
+--json: an INSERT with its ATTRIBs (tag and text) and SEQEND is one object;
+one without 66 has no attributes, and an ATTRIB after it is an object of
+its own, "reported":false; another kind ends the sequence, and so does a
+VERTEX, which is then reported as such.
+=== args
+--json
+in
+=== in.dxf
+  0
+SECTION
+  2
+ENTITIES
+  0
+INSERT
+  5
+40
+  8
+DOORS
+ 66
+1
+  2
+DOOR
+ 10
+1
+ 20
+2
+ 30
+0
+  0
+ATTRIB
+  5
+41
+  8
+DOORS
+  2
+WIDTH
+  1
+900
+ 10
+1
+ 20
+2
+  0
+ATTRIB
+  5
+42
+  8
+DOORS
+  2
+FIRE
+  1
+
+  0
+SEQEND
+  5
+43
+  0
+INSERT
+  5
+44
+  2
+BOLT
+ 10
+3
+  0
+ATTRIB
+  5
+45
+  2
+STRAY
+  1
+x
+  0
+INSERT
+  5
+46
+ 66
+1
+  2
+TAG
+  0
+ATTRIB
+  2
+NO
+  1
+7
+  0
+LINE
+  5
+47
+ 11
+1
+  0
+SEQEND
+  5
+48
+  0
+INSERT
+  5
+49
+ 66
+1
+  2
+TAG
+  0
+VERTEX
+  5
+4A
+  0
+ENDSEC
+  0
+EOF
+=== out
+{"kind":"drawing","file":"in.dxf","form":"ascii"}
+{"kind":"INSERT","line":5,"handle":"40","layer":"DOORS","block":"DOOR","insert":[1,2,0],"scale":[1,1,1],"rotation":0,"attributes":[{"tag":"WIDTH","text":"900"},{"tag":"FIRE","text":""}]}
+{"kind":"INSERT","line":49,"handle":"44","block":"BOLT","insert":[3,0,0],"scale":[1,1,1],"rotation":0,"attributes":[]}
+{"kind":"ATTRIB","line":57,"handle":"45","reported":false}
+{"kind":"INSERT","line":65,"handle":"46","block":"TAG","insert":[0,0,0],"scale":[1,1,1],"rotation":0,"attributes":[{"tag":"NO","text":"7"}]}
+{"kind":"LINE","line":79,"handle":"47","start":[0,0,0],"end":[1,0,0]}
+{"kind":"SEQEND","line":85,"handle":"48","reported":false}
+{"kind":"INSERT","line":89,"handle":"49","block":"TAG","insert":[0,0,0],"scale":[1,1,1],"rotation":0,"attributes":[]}
+{"kind":"VERTEX","line":97,"handle":"4A","reported":false}
+

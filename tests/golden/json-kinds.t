@@ -1,0 +1,352 @@
+--json: the drawing's object with every HEADER value it takes, then every
+kind of the schema once, each with its handle and layer: thickness and
+extrusion only where they differ from the defaults (a thickness of -0
+does), an MTEXT's chunks joined before its 1, a POLYLINE with its vertices
+as one object, and kinds without values (SPLINE, a lower-case line) as
+"reported":false.
+=== args
+--json
+in
+=== in.dxf
+  0
+SECTION
+  2
+HEADER
+  9
+$ACADVER
+  1
+AC1015
+  9
+$INSUNITS
+ 70
+4
+  9
+$DWGCODEPAGE
+  3
+ANSI_1252
+  9
+$EXTMIN
+ 10
+-1.5
+ 20
+-2
+ 30
+0
+  9
+$EXTMAX
+ 10
+100
+ 20
+50.25
+ 30
+3
+  0
+ENDSEC
+  0
+SECTION
+  2
+ENTITIES
+  0
+LINE
+  5
+1A
+100
+AcDbEntity
+  8
+WALLS
+100
+AcDbLine
+ 39
+2.5
+ 10
+1
+ 20
+2
+ 30
+3
+ 11
+4.5
+ 21
+5
+ 31
+6
+210
+0
+220
+0
+230
+-1
+  0
+POINT
+  5
+1B
+  8
+0
+ 10
+7
+ 20
+8
+ 30
+9
+  0
+CIRCLE
+  5
+1C
+  8
+PIPES
+ 10
+3
+ 20
+3
+ 30
+0
+ 40
+0.75
+  0
+ARC
+  5
+1D
+  8
+PIPES
+ 10
+0
+ 20
+0
+ 30
+0
+ 40
+2
+ 50
+30
+ 51
+150
+  0
+TEXT
+  5
+1E
+  8
+NOTES
+ 10
+1
+ 20
+1
+ 30
+0
+ 40
+0.25
+  1
+Room 1
+ 50
+45
+  0
+LWPOLYLINE
+  5
+1F
+  8
+WALLS
+ 90
+3
+ 70
+1
+ 38
+2.5
+ 10
+0
+ 20
+0
+ 42
+0.5
+ 10
+4
+ 20
+0
+ 10
+4
+ 20
+3
+ 42
+-1
+  0
+POLYLINE
+  5
+20
+  8
+WALLS
+ 66
+1
+ 70
+0
+ 39
+-0.0
+  0
+VERTEX
+  5
+21
+  8
+WALLS
+ 10
+0
+ 20
+0
+ 30
+0
+  0
+VERTEX
+  5
+22
+  8
+WALLS
+ 10
+1
+ 20
+1
+ 30
+0
+ 42
+0.25
+  0
+SEQEND
+  5
+23
+  8
+WALLS
+  0
+3DFACE
+  5
+24
+  8
+ROOF
+ 10
+0
+ 20
+0
+ 30
+3
+ 11
+4
+ 21
+0
+ 31
+3
+ 12
+4
+ 22
+3
+ 32
+4
+ 13
+0
+ 23
+3
+ 33
+4
+ 70
+5
+  0
+INSERT
+  5
+25
+  8
+DOORS
+  2
+DOOR
+ 10
+5
+ 20
+0
+ 30
+0
+ 41
+2
+ 42
+2
+ 50
+90
+  0
+MTEXT
+  5
+26
+  8
+NOTES
+ 10
+2
+ 20
+4
+ 30
+0
+ 40
+0.5
+  3
+First chunk, 
+  3
+second chunk, 
+  1
+and the end
+210
+0
+220
+1
+230
+0
+  0
+ELLIPSE
+  5
+27
+  8
+0
+ 10
+0
+ 20
+0
+ 30
+0
+ 11
+2
+ 21
+0
+ 31
+0
+ 40
+0.5
+ 41
+0
+ 42
+6.283185307179586
+  0
+SPLINE
+  5
+28
+  8
+0
+ 70
+8
+ 10
+0
+ 20
+0
+ 30
+0
+  0
+line
+  8
+0
+  0
+ENDSEC
+  0
+EOF
+=== out
+{"kind":"drawing","file":"in.dxf","form":"ascii","version":"AC1015","units":4,"codepage":"ANSI_1252","extmin":[-1.5,-2,0],"extmax":[100,50.25,3]}
+{"kind":"LINE","line":39,"handle":"1A","layer":"WALLS","start":[1,2,3],"end":[4.5,5,6],"thickness":2.5,"extrusion":[0,0,-1]}
+{"kind":"POINT","line":69,"handle":"1B","layer":"0","location":[7,8,9]}
+{"kind":"CIRCLE","line":81,"handle":"1C","layer":"PIPES","center":[3,3,0],"radius":0.75}
+{"kind":"ARC","line":95,"handle":"1D","layer":"PIPES","center":[0,0,0],"radius":2,"start_angle":30,"end_angle":150}
+{"kind":"TEXT","line":113,"handle":"1E","layer":"NOTES","text":"Room 1","insert":[1,1,0],"height":0.25,"rotation":45}
+{"kind":"LWPOLYLINE","line":131,"handle":"1F","layer":"WALLS","closed":true,"vertices":[{"location":[0,0,2.5],"bulge":0.5},{"location":[4,0,2.5],"bulge":0},{"location":[4,3,2.5],"bulge":-1}]}
+{"kind":"POLYLINE","line":159,"handle":"20","layer":"WALLS","closed":false,"thickness":-0,"vertices":[{"location":[0,0,0],"bulge":0},{"location":[1,1,0],"bulge":0.25}]}
+{"kind":"3DFACE","line":203,"handle":"24","layer":"ROOF","corners":[[0,0,3],[4,0,3],[4,3,4],[0,3,4]],"invisible_edges":[1,3]}
+{"kind":"INSERT","line":235,"handle":"25","layer":"DOORS","block":"DOOR","insert":[5,0,0],"scale":[2,2,1],"rotation":90,"attributes":[]}
+{"kind":"MTEXT","line":255,"handle":"26","layer":"NOTES","text":"First chunk, second chunk, and the end","insert":[2,4,0],"height":0.5,"extrusion":[0,1,0]}
+{"kind":"ELLIPSE","line":281,"handle":"27","layer":"0","center":[0,0,0],"major_axis":[2,0,0],"ratio":0.5,"start_parameter":0,"end_parameter":6.283185307179586}
+{"kind":"SPLINE","line":305,"handle":"28","layer":"0","reported":false}
+{"kind":"line","line":319,"layer":"0","reported":false}
+

@@ -1,0 +1,46 @@
+--json on a malformed drawing: the error line and status 2 as with -m, and
+standard output ends after the last whole object; the POLYLINE whose
+sequence the fault cut short is not written.
+=== args
+--json
+in
+=== in.dxf
+  0
+SECTION
+  2
+ENTITIES
+  0
+LINE
+  5
+1
+ 10
+1
+  0
+POLYLINE
+  5
+2
+ 70
+1
+  0
+VERTEX
+ 10
+1
+  0
+VERTEX
+ 10
+2
+  0
+EOF
+  0
+ENDSEC
+  0
+EOF
+=== out
+{"kind":"drawing","file":"in.dxf","form":"ascii"}
+{"kind":"LINE","line":5,"handle":"1","start":[1,0,0],"end":[0,0,0]}
+
+=== err
+in.dxf:25: EOF inside the ENTITIES section
+
+=== status
+2

@@ -1,0 +1,104 @@
+--json: numbers as the shortest text that reads back as the same double,
+fixed or with an exponent, whichever is shorter: 17 digits where they are
+needed, subnormals, -0, huge and tiny magnitudes, a value too small for a
+double (0, or -0), integers beyond 2^53; 16-bit integers as integers.
+=== args
+--json
+in
+=== in.dxf
+  0
+SECTION
+  2
+ENTITIES
+  0
+POINT
+ 10
+0.1
+ 20
+0.2
+ 30
+0.30000000000000004
+  0
+POINT
+ 10
+1.2345678901234567
+ 20
+123456789.12345678
+ 30
+4.9406564584124654e-324
+  0
+POINT
+ 10
+2.2250738585072009e-308
+ 20
+1e-310
+ 30
+-0
+  0
+POINT
+ 10
+-0.0
+ 20
+1.7976931348623157e308
+ 30
+1e300
+  0
+POINT
+ 10
+1e-300
+ 20
+1e-400
+ 30
+-1e-400
+  0
+POINT
+ 10
+100000
+ 20
+123456789012345678
+ 30
+1.5E+3
+  0
+POINT
+ 10
++.5
+ 20
+-7
+ 30
+0.000123
+  0
+POINT
+ 10
+1e-5
+ 20
+33.3333333333333357
+ 30
+0
+  0
+POLYLINE
+ 70
+16
+ 71
+32767
+ 72
+-32768
+ 75
+-1
+  0
+SEQEND
+  0
+ENDSEC
+  0
+EOF
+=== out
+{"kind":"drawing","file":"in.dxf","form":"ascii"}
+{"kind":"POINT","line":5,"location":[0.1,0.2,0.30000000000000004]}
+{"kind":"POINT","line":13,"location":[1.2345678901234567,123456789.12345678,5e-324]}
+{"kind":"POINT","line":21,"location":[2.225073858507201e-308,1e-310,-0]}
+{"kind":"POINT","line":29,"location":[-0,1.7976931348623157e+308,1e+300]}
+{"kind":"POINT","line":37,"location":[1e-300,0,-0]}
+{"kind":"POINT","line":45,"location":[1e+05,123456789012345680,1500]}
+{"kind":"POINT","line":53,"location":[0.5,-7,0.000123]}
+{"kind":"POINT","line":61,"location":[1e-05,33.333333333333336,0]}
+{"kind":"POLYLINE","line":69,"closed":false,"m":32767,"n":-32768,"m_closed":false,"n_closed":false,"surface":-1,"vertices":[]}
+

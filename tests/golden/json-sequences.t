@@ -1,0 +1,238 @@
+--json: a POLYLINE is one object with its vertices. A polygon mesh numbers
+them [m,n]; a polyface mesh lists its faces apart, indices as the file has
+them and 0s left out. A polyline is written at its SEQEND, or when another
+kind, another POLYLINE or the end of the drawing comes first; a VERTEX or
+SEQEND outside a polyline is an object of its own, "reported":false.
+=== args
+--json
+in
+=== in.dxf
+  0
+SECTION
+  2
+ENTITIES
+  0
+POLYLINE
+  5
+A1
+  8
+MESH
+ 66
+1
+ 70
+49
+ 71
+2
+ 72
+3
+ 75
+6
+  0
+VERTEX
+ 70
+64
+ 10
+0
+ 20
+0
+ 30
+0
+  0
+VERTEX
+ 70
+64
+ 10
+0
+ 20
+1
+ 30
+0
+  0
+VERTEX
+ 70
+64
+ 10
+0
+ 20
+2
+ 30
+0
+  0
+VERTEX
+ 70
+64
+ 10
+1
+ 20
+0
+ 30
+0
+  0
+VERTEX
+ 70
+64
+ 10
+1
+ 20
+1
+ 30
+1
+  0
+VERTEX
+ 70
+64
+ 10
+1
+ 20
+2
+ 30
+2
+  0
+SEQEND
+  0
+POLYLINE
+  5
+B1
+  8
+ROOF
+ 66
+1
+ 70
+64
+ 71
+4
+ 72
+2
+  0
+VERTEX
+ 70
+192
+ 10
+0
+ 20
+0
+ 30
+0
+  0
+VERTEX
+ 70
+192
+ 10
+1
+ 20
+0
+ 30
+0
+  0
+VERTEX
+ 70
+192
+ 10
+1
+ 20
+1
+ 30
+0
+ 42
+-0.5
+  0
+VERTEX
+ 70
+192
+ 10
+0
+ 20
+1
+ 30
+1
+  0
+VERTEX
+ 70
+128
+ 71
+1
+ 72
+-2
+ 73
+3
+  0
+VERTEX
+ 70
+128
+ 71
+1
+ 72
+3
+ 73
+4
+ 74
+0
+  0
+SEQEND
+  0
+POLYLINE
+  5
+C1
+  8
+0
+ 70
+1
+  0
+VERTEX
+ 10
+1
+ 20
+2
+ 30
+3
+  0
+LINE
+  5
+C2
+ 10
+0
+ 11
+1
+  0
+VERTEX
+  5
+C3
+  8
+0
+ 10
+9
+  0
+SEQEND
+  5
+C4
+  0
+POLYLINE
+  5
+D1
+ 70
+0
+  0
+POLYLINE
+  5
+D2
+ 70
+0
+  0
+VERTEX
+ 10
+5
+  0
+ENDSEC
+  0
+EOF
+=== out
+{"kind":"drawing","file":"in.dxf","form":"ascii"}
+{"kind":"POLYLINE","line":5,"handle":"A1","layer":"MESH","closed":true,"m":2,"n":3,"m_closed":true,"n_closed":true,"surface":6,"vertices":[{"index":[0,0],"location":[0,0,0],"bulge":0},{"index":[0,1],"location":[0,1,0],"bulge":0},{"index":[0,2],"location":[0,2,0],"bulge":0},{"index":[1,0],"location":[1,0,0],"bulge":0},{"index":[1,1],"location":[1,1,1],"bulge":0},{"index":[1,2],"location":[1,2,2],"bulge":0}]}
+{"kind":"POLYLINE","line":83,"handle":"B1","layer":"ROOF","closed":false,"vertex_count":4,"face_count":2,"vertices":[{"location":[0,0,0],"bulge":0},{"location":[1,0,0],"bulge":0},{"location":[1,1,0],"bulge":-0.5},{"location":[0,1,1],"bulge":0}],"faces":[[1,-2,3],[1,3,4]]}
+{"kind":"POLYLINE","line":163,"handle":"C1","layer":"0","closed":true,"vertices":[{"location":[1,2,3],"bulge":0}]}
+{"kind":"LINE","line":179,"handle":"C2","start":[0,0,0],"end":[1,0,0]}
+{"kind":"VERTEX","line":187,"handle":"C3","layer":"0","reported":false}
+{"kind":"SEQEND","line":195,"handle":"C4","reported":false}
+{"kind":"POLYLINE","line":199,"handle":"D1","closed":false,"vertices":[]}
+{"kind":"POLYLINE","line":205,"handle":"D2","closed":false,"vertices":[{"location":[5,0,0],"bulge":0}]}
+
