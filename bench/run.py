@@ -167,6 +167,17 @@ def modern_table(args, dxf, generate_modern, sizes):
     def modern(path):
         return [dxf, "-m", path]
 
+    def json(path):
+        return [dxf, "--json", path]
+
+    def svg(path):
+        return [dxf, "--svg", path]
+
+    def key(label, form):
+        # ("r2000", "--json", "ascii") for the row "r2000-30 --json", ascii
+        words = label.split(" ")
+        return (words[0].split("-")[0], words[1] if len(words) > 1 else "", form)
+
     print(f"{HEADER}{'x classic':>10}")
     summary = []
     for mb in sizes:
@@ -180,7 +191,11 @@ def modern_table(args, dxf, generate_modern, sizes):
                 (old + " -m", "binary", p["r12codesbin"], modern, "old", 1),
                 (now + " -m", "ascii", p["r2000"], modern, "now", 0),
                 (now + " -m", "r12bin", p["r12bin"], modern, "now", 1),
-                (now + " -m", "r13bin", p["r13bin"], modern, "now", 1)]
+                (now + " -m", "r13bin", p["r13bin"], modern, "now", 1),
+                # Against the modern text report of the same file.
+                (now + " --json", "ascii", p["r2000"], json, "now", 4),
+                (now + " --json", "r13bin", p["r13bin"], json, "now", 6),
+                (now + " --svg", "ascii", p["r2000"], svg, "now", 4)]
         text = {"old": p["r12codes"], "now": p["r2000"]}
         sizes_mb = [os.path.getsize(r[2]) / 1e6 for r in rows]
         rss = [peak_rss(r[3](r[2])) for r in rows]
@@ -207,7 +222,7 @@ def modern_table(args, dxf, generate_modern, sizes):
             extra = ""
             if r[5] is not None:
                 v = median_or_none(vs[i])
-                ratios[(r[0].split("-")[0], r[1])] = v
+                ratios[key(r[0], r[1])] = v
                 extra = f"{v:>10.2f}" if v is not None else f"{'-':>10}"
             print(row(r[0], r[1], sizes_mb[i], med, med and statistics.median(ratio_wc[i]),
                       med and statistics.median(ratio_cat[i]), rss[i], extra))
@@ -217,12 +232,16 @@ def modern_table(args, dxf, generate_modern, sizes):
         return "failed" if v is None else f"{v:.2f}"
 
     print()
-    print("dxf -m against the classic report, in MB/s (median of the ratios of each run):")
+    print("dxf -m against the classic report, in MB/s (median of the ratios of each run), and the")
+    print("JSON and SVG writers against dxf -m (the x classic column of their rows):")
     for mb, r in summary:
-        print(f"  {mb} MB: R12 codes, same file: ascii {fmt(r[('r12codes', 'ascii')])}, "
-              f"binary {fmt(r[('r12codes', 'binary')])} (aim: 0.91 or more, within 10%); "
-              f"today's codes against the same entities in R12 codes: ascii {fmt(r[('r2000', 'ascii')])}, "
-              f"r12bin {fmt(r[('r2000', 'r12bin')])}, r13bin {fmt(r[('r2000', 'r13bin')])} (aim: 0.85 or more)")
+        print(f"  {mb} MB: R12 codes, same file: ascii {fmt(r[('r12codes', '-m', 'ascii')])}, "
+              f"binary {fmt(r[('r12codes', '-m', 'binary')])} (aim: 0.91 or more, within 10%); "
+              f"today's codes against the same entities in R12 codes: ascii {fmt(r[('r2000', '-m', 'ascii')])}, "
+              f"r12bin {fmt(r[('r2000', '-m', 'r12bin')])}, r13bin {fmt(r[('r2000', '-m', 'r13bin')])} (aim: 0.85 or more)")
+        print(f"         against dxf -m on the same file: --json ascii {fmt(r[('r2000', '--json', 'ascii')])}, "
+              f"r13bin {fmt(r[('r2000', '--json', 'r13bin')])} (aim: 0.70 or more); "
+              f"--svg ascii {fmt(r[('r2000', '--svg', 'ascii')])} (aim: 0.50 or more)")
 
     # The five drawings hold the same entities: LWPOLYLINEs in R12 codes are
     # POLYLINEs with the same vertices, whose report is the same.
