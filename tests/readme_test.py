@@ -2,12 +2,14 @@
 """The README's examples are real runs: every ```console block that starts
 with "$ dxf ARGS", "$ cat FILE" or "$ dxf ARGS | jq ARGS" is run from the
 repository's root (both output streams to one pipe, as on a terminal; a
-pipeline through a shell) and must print the block's lines exactly.
+pipeline through a shell) and must print the block's lines exactly. The jq
+blocks are skipped where jq is not installed (CI installs it).
 
 usage: readme_test.py DXF README"""
 import os
 import re
 import shlex
+import shutil
 import subprocess
 import sys
 
@@ -17,7 +19,7 @@ def main():
     root = os.path.dirname(readme)
     with open(readme, encoding="utf-8") as f:
         text = f.read()
-    passed = failed = 0
+    passed = failed = skipped = 0
     for block in re.findall(r"```console\n(.*?)```", text, re.S):
         command, _, body = block.partition("\n")
         words = shlex.split(command.removeprefix("$ "))
@@ -29,6 +31,9 @@ def main():
             at = words.index("|")
             if words[0] != dxf or words[at + 1:at + 2] != ["jq"] or "|" in words[at + 1:]:
                 raise SystemExit(f"README: not a command the test runs: {command}")
+            if shutil.which("jq") is None:
+                skipped += 1
+                continue
             line = shlex.join(words[:at]) + " | " + shlex.join(words[at + 1:])
             p = subprocess.run(["sh", "-c", line], cwd=root, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
             got = p.stdout.decode("utf-8", "replace")  # jq writes UTF-8
@@ -42,7 +47,7 @@ def main():
         else:
             failed += 1
             print(f"not ok - {command}\n--- README\n{want}\n--- actual\n{got}")
-    print(f"{passed} passed, {failed} failed")
+    print(f"{passed} passed, {failed} failed" + (f", {skipped} skipped (no jq)" if skipped else ""))
     return 1 if failed or not passed else 0
 
 
