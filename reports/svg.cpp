@@ -1,2 +1,1450 @@
-// (being written)
+// The SVG writer. Each entity is first turned into shapes, in world
+// coordinates: paths of lines and conic arcs, whole conics, dots, filled
+// outlines, text frames and inserts. The shapes of a block are kept, once,
+// for every insert of it; those of the ENTITIES section are drawn at once
+// into the text of their layer's group and dropped. Drawing maps a shape
+// through the placement of the inserts around it, takes the plan view
+// (world y up, the document's y down) and adds it to the layer's extents,
+// from which the view box is made at the end.
 #include "reports/svg.h"
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "reports/aci.h"
+#include "reports/geometry.h"
+
+namespace dxf::modern {
+
+using namespace geometry;
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Text that grows in chunks: nothing is copied when it grows, and a small
+// group costs little.
+
+class Chunks {
+public:
+    // Room for n bytes at the returned pointer; finish with commit().
+    char* room(std::size_t n) {
+        if (chunks_.empty() || chunks_.back().cap - chunks_.back().len < n) grow(n);
+        Chunk& c = chunks_.back();
+        return c.data.get() + c.len;
+    }
+    void commit(char* end) {
+        Chunk& c = chunks_.back();
+        c.len = static_cast<std::size_t>(end - c.data.get());
+    }
+    void append(std::string_view s) {
+        while (!s.empty()) {
+            std::size_t n = s.size() < kMax ? s.size() : kMax;
+            char* p = room(n);
+            std::memcpy(p, s.data(), n);
+            commit(p + n);
+            s.remove_prefix(n);
+        }
+    }
+    void write_to(Stream& out) const {
+        for (const Chunk& c : chunks_) out.write(c.data.get(), c.len);
+    }
+    bool empty() const { return chunks_.empty() || (chunks_.size() == 1 && chunks_[0].len == 0); }
+
+private:
+    static constexpr std::size_t kMin = 256, kMax = std::size_t{1} << 20;
+    struct Chunk {
+        std::unique_ptr<char[]> data;
+        std::size_t len = 0, cap = 0;
+    };
+    void grow(std::size_t n) {
+        std::size_t cap = chunks_.empty() ? kMin : chunks_.back().cap * 2;
+        if (cap > kMax) cap = kMax;
+        if (cap < n) cap = n;
+        chunks_.push_back(Chunk{std::unique_ptr<char[]>(new char[cap]), 0, cap});
+    }
+    std::vector<Chunk> chunks_;
+};
+
+// ---------------------------------------------------------------------------
+// Numbers: nine significant digits, without trailing zeros, which is more
+// than any screen shows and keeps a drawing far from the origin exact
+// enough.
+
+// 10^(i - 5).
+constexpr double kPow10[] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4, 1e5,
+                             1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr double pow10(int e) { return kPow10[e + 5]; }
+constexpr char kDigits2[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Room num() needs.
+constexpr std::size_t kNum = 32;
+
+// Numbers outside 10^-5 .. 10^8: whole numbers up to 10^14 as they are,
+// the rest as the C library writes them.
+char* num_wide(char* p, double v) {
+    double a = std::fabs(v);
+    if (a < 1e-9) {  // also nothing the view box could show beside the rest
+        *p++ = '0';
+        return p;
+    }
+    if (a < 1e8 || a >= 1e14) return std::to_chars(p, p + kNum, v, std::chars_format::general, 9).ptr;
+    if (v < 0) *p++ = '-';
+    auto n = static_cast<unsigned long long>(a + 0.5);
+    char buf[16];
+    char* q = buf + sizeof buf;
+    for (; n >= 100; n /= 100) std::memcpy(q -= 2, kDigits2 + (n % 100) * 2, 2);
+    if (n >= 10) std::memcpy(q -= 2, kDigits2 + n * 2, 2);
+    else *--q = static_cast<char>('0' + n);
+    auto len = static_cast<std::size_t>(buf + sizeof buf - q);
+    std::memcpy(p, q, len);
+    return p + len;
+}
+
+// The eight decimal digits of r < 10^8 as the bytes of a word, the first
+// digit in the lowest byte, each digit's value (not yet its character).
+constexpr std::uint64_t digits8(std::uint32_t r) {
+    std::uint64_t v = r / 10000u | std::uint64_t{r % 10000u} << 32;  // two 4-digit lanes
+    std::uint64_t hundreds = (v * 10486) >> 20 & 0x0000007F0000007Full;
+    std::uint64_t pairs = hundreds | (v - 100 * hundreds) << 16;  // four 2-digit lanes
+    std::uint64_t tens = (pairs * 103) >> 10 & 0x000F000F000F000Full;
+    return tens | (pairs - 10 * tens) << 8;
+}
+
+// Writes v with nine significant digits and no trailing zeros; it may
+// write up to kNum bytes past p.
+char* num(char* p, double v) {
+    double a = std::fabs(v);
+    if (!(a >= 1e-5 && a < 1e8)) return num_wide(p, v);
+    *p = '-';
+    p += v < 0;
+    // e = floor(log10 a): from the binary exponent, one less or exact.
+    int e2 = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
+    int e = (e2 * 1233) >> 12;
+    e += a >= pow10(e + 1);
+    // The nine digits of a * 10^(8-e): the first, then eight in a word.
+    auto n = static_cast<std::uint32_t>(a * pow10(8 - e) + 0.5);
+    if (n >= 1000000000u) [[unlikely]] {  // rounded up to the next power of ten
+        n = 100000000u;
+        if (++e == 8) {
+            std::memcpy(p, "100000000", 9);
+            return p + 9;
+        }
+    }
+    char first = static_cast<char>('0' + n / 100000000u);
+    std::uint64_t rest = digits8(n % 100000000u);
+    // Counted from the first digit, the last that is not a trailing zero.
+    int last = rest ? 1 + (63 - std::countl_zero(rest)) / 8 : 0;
+    rest += 0x3030303030303030ull;
+    if (e >= 0) {
+        // The first e+1 digits, the point, the rest; then cut to the
+        // digits that count.
+        std::uint64_t low = (std::uint64_t{1} << (8 * e)) - 1;
+        std::uint64_t word = (rest & low) | std::uint64_t{'.'} << (8 * e) | (rest & ~low) << 8;
+        p[0] = first;
+        std::memcpy(p + 1, &word, 8);
+        p[9] = static_cast<char>(rest >> 56);
+        return p + (last > e ? last + 2 : e + 1);
+    }
+    std::memcpy(p, "0.000000", 8);
+    p[1 - e] = first;
+    std::memcpy(p + 2 - e, &rest, 8);
+    return p + 2 - e + last;
+}
+
+// A point of the plan in the document's coordinates: y down.
+char* xy(char* p, Vec2 v) {
+    p = num(p, v.x);
+    *p++ = ' ';
+    return num(p, 0.0 - v.y);
+}
+
+char* lit(char* p, std::string_view s) {
+    std::memcpy(p, s.data(), s.size());
+    return p + s.size();
+}
+
+char* rgb(char* p, std::uint32_t c) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    *p++ = '#';
+    for (int shift = 20; shift >= 0; shift -= 4) *p++ = kHex[(c >> shift) & 15];
+    return p;
+}
+
+// A colour number as drawn: 7 (white or black by the background) black.
+std::uint32_t colour_of(int aci) { return aci == 7 || aci <= 0 || aci > 255 ? 0x000000 : kAciRgb[aci]; }
+
+// ---------------------------------------------------------------------------
+// Strings: the drawing's bytes as UTF-8 that XML takes.
+
+void put_utf8(std::string& out, std::uint32_t cp) {
+    // Code points XML does not allow become the replacement character.
+    bool allowed = cp == 0x9 || cp == 0xA || (cp >= 0x20 && cp < 0xD800) || (cp >= 0xE000 && cp < 0xFFFE) ||
+                   (cp >= 0x10000 && cp <= 0x10FFFF);
+    if (!allowed) cp = 0xFFFD;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | cp >> 6);
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | cp >> 12);
+        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | cp >> 18);
+        out += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Bytes 0x80-0x9F of Windows-1252, the code page of most drawings that
+// are not UTF-8; 0 where it has none.
+constexpr std::uint16_t kCp1252[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  //
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,       //
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  //
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// The length of the well-formed UTF-8 sequence at s[i] (2-4), or 0.
+std::size_t utf8_length(std::string_view s, std::size_t i) {
+    auto b = [&](std::size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u; };
+    unsigned c = b(i);
+    auto cont = [&](std::size_t k) { return (b(k) & 0xC0) == 0x80; };
+    if (c >= 0xC2 && c <= 0xDF) return cont(i + 1) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        unsigned c1 = b(i + 1);
+        if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 >= 0xA0)) return 0;
+        if (!cont(i + 1) || !cont(i + 2)) return 0;
+        if (c == 0xEF && c1 == 0xBF && b(i + 2) >= 0xBE) return 0;  // U+FFFE, U+FFFF
+        return 3;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        unsigned c1 = b(i + 1);
+        if ((c == 0xF0 && c1 < 0x90) || (c == 0xF4 && c1 >= 0x90)) return 0;
+        return cont(i + 1) && cont(i + 2) && cont(i + 3) ? 4 : 0;
+    }
+    return 0;
+}
+
+// Appends the drawing's bytes as UTF-8: well-formed UTF-8 as it is, any
+// other byte read as Windows-1252.
+void append_bytes(std::string& out, std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        if (std::size_t n = utf8_length(s, i)) {
+            out.append(s.data() + i, n);
+            i += n;
+            continue;
+        }
+        put_utf8(out, c < 0xA0 ? (kCp1252[c - 0x80] ? kCp1252[c - 0x80] : 0xFFFD) : c);
+        ++i;
+    }
+}
+
+// Escapes UTF-8 text (from append_bytes) for an element or an attribute;
+// control characters become the replacement character.
+void escape(std::string& out, std::string_view s) {
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        auto c = static_cast<unsigned char>(s[i]);
+        const char* rep;
+        switch (c) {
+        case '&': rep = "&amp;"; break;
+        case '<': rep = "&lt;"; break;
+        case '>': rep = "&gt;"; break;
+        case '"': rep = "&quot;"; break;
+        default:
+            if (c >= 0x20 && c != 0x7F) continue;
+            rep = "\xEF\xBF\xBD";
+        }
+        out.append(s.data() + from, i - from);
+        out += rep;
+        from = i + 1;
+    }
+    out.append(s.data() + from, s.size() - from);
+}
+
+// Whether bytes pass as they are into an element or attribute.
+bool plain_ascii(std::string_view s) {
+    for (char ch : s) {
+        auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c >= 0x7F || c == '&' || c == '<' || c == '>' || c == '"' || c == '%' || c == '\\')
+            return false;
+    }
+    return true;
+}
+
+int hex_value(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// \U+XXXX at s[i]: its code point, or -1.
+long unicode_escape(std::string_view s, std::size_t i) {
+    if (i + 7 > s.size() || s[i] != '\\' || (s[i + 1] != 'U' && s[i + 1] != 'u') || s[i + 2] != '+') return -1;
+    long cp = 0;
+    for (std::size_t k = i + 3; k < i + 7; ++k) {
+        int h = hex_value(s[k]);
+        if (h < 0) return -1;
+        cp = cp * 16 + h;
+    }
+    return cp;
+}
+
+// A TEXT value as shown: the %% codes of degree, plus-minus, diameter and
+// percent read, the underline and overline switches dropped, \U+XXXX read.
+void text_value(std::string& raw, std::string_view s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%' && i + 2 < s.size() && s[i + 1] == '%') {
+            char c = s[i + 2];
+            switch (c | 0x20) {
+            case 'd': put_utf8(raw, 0xB0); i += 2; continue;
+            case 'p': put_utf8(raw, 0xB1); i += 2; continue;
+            case 'c': put_utf8(raw, 0x2300); i += 2; continue;
+            case 'u': case 'o': case 'k': i += 2; continue;
+            default: break;
+            }
+            if (c == '%') {
+                raw += '%';
+                i += 2;
+                continue;
+            }
+        }
+        if (long cp = unicode_escape(s, i); cp >= 0) {
+            put_utf8(raw, static_cast<std::uint32_t>(cp));
+            i += 6;
+            continue;
+        }
+        raw += s[i];
+    }
+}
+
+// An MTEXT value as shown: formatting codes and braces dropped, \P a new
+// line, a stacked fraction as a/b, \U+XXXX read.
+void mtext_value(std::string& raw, std::string_view s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        if (c == '{' || c == '}') continue;
+        if (c == '^' && i + 1 < s.size()) {
+            // A caret code: ^J a new line, ^I a tab, ^ and a space a caret.
+            char d = s[++i];
+            raw += d == 'J' ? '\n' : d == ' ' ? '^' : ' ';
+            continue;
+        }
+        if (c != '\\' || i + 1 == s.size()) {
+            raw += c;
+            continue;
+        }
+        if (long cp = unicode_escape(s, i); cp >= 0) {
+            put_utf8(raw, static_cast<std::uint32_t>(cp));
+            i += 6;
+            continue;
+        }
+        char d = s[++i];
+        switch (d) {
+        case 'P': case 'X': raw += '\n'; break;
+        case '~': put_utf8(raw, 0xA0); break;
+        case '\\': case '{': case '}': raw += d; break;
+        case 'L': case 'l': case 'O': case 'o': case 'K': case 'k': case 'N': break;
+        case 'M':
+            // \M+NXXXX, a character of a multibyte code page: not shown.
+            if (i + 6 < s.size() && s[i + 1] == '+') i += 6;
+            break;
+        case 'S': {
+            std::size_t end = s.find(';', i);
+            std::string_view stack = s.substr(i + 1, end == std::string_view::npos ? end : end - i - 1);
+            for (char k : stack) raw += k == '^' || k == '#' ? '/' : k;
+            i = end == std::string_view::npos ? s.size() : end;
+            break;
+        }
+        case 'A': case 'C': case 'c': case 'F': case 'f': case 'H': case 'h': case 'Q': case 'q':
+        case 'T': case 't': case 'W': case 'w': case 'p': {
+            // A code with a value up to its semicolon.
+            std::size_t end = s.find(';', i);
+            i = end == std::string_view::npos ? s.size() : end;
+            break;
+        }
+        default: raw += d; break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Names: layers and blocks are found by name, in either case.
+
+struct FoldHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const {
+        std::uint64_t h = 1469598103934665603ull;
+        for (char c : s) {
+            unsigned char u = static_cast<unsigned char>(c);
+            if (u >= 'a' && u <= 'z') u -= 32;
+            h = (h ^ u) * 1099511628211ull;
+        }
+        return static_cast<std::size_t>(h);
+    }
+};
+
+struct FoldEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+            if (x >= 'a' && x <= 'z') x -= 32;
+            if (y >= 'a' && y <= 'z') y -= 32;
+            if (x != y) return false;
+        }
+        return true;
+    }
+};
+
+using NameIndex = std::unordered_map<std::string, int, FoldHash, FoldEqual>;
+
+// ---------------------------------------------------------------------------
+// Shapes.
+
+enum class Op : std::uint8_t { move, line, arc, close };
+enum class ShapeKind : std::uint8_t { path, fill, conic, dot, text, insert };
+
+// Colour numbers of an entity's group 62.
+constexpr int kByBlock = 0, kByLayer = 256;
+
+struct Shape {
+    ShapeKind kind = ShapeKind::path;
+    std::uint8_t anchor = 0;  // text: 0 start, 1 middle, 2 end
+    std::int16_t aci = kByLayer;
+    std::int32_t layer = 0;
+    std::uint32_t ops = 0, op_count = 0;   // a path's ops
+    std::uint32_t num = 0;                 // its numbers
+    std::uint32_t text = 0, text_len = 0;  // a text's lines, an insert's block name
+};
+
+// The numbers of each: a move or line, its point (3); an arc, its conic
+// (c, u, v, start, sweep: 11); a conic likewise; a dot, its point; a text,
+// its origin, the vectors of one em along and up its baseline, the first
+// baseline below the origin and the line step, in ems (11); an insert, its
+// point, scales, rotation, normal, columns, rows and their spacing (14).
+struct Sketch {
+    std::vector<Shape> shapes;
+    std::vector<Op> ops;
+    std::vector<double> num;
+    std::string text;
+
+    void clear() {
+        shapes.clear();
+        ops.clear();
+        num.clear();
+        text.clear();
+    }
+    void put(Vec3 p) {
+        num.push_back(p.x);
+        num.push_back(p.y);
+        num.push_back(p.z);
+    }
+    void put(const Conic& k) {
+        put(k.c);
+        put(k.u);
+        put(k.v);
+        num.push_back(k.start);
+        num.push_back(k.sweep);
+    }
+};
+
+Vec3 vec_at(const double* n) { return {n[0], n[1], n[2]}; }
+Conic conic_at(const double* n) { return {vec_at(n), vec_at(n + 3), vec_at(n + 6), n[9], n[10]}; }
+
+// One entity's shapes, as they are added.
+struct Builder {
+    Sketch& k;
+    int layer;
+    int aci;
+
+    Shape& shape(ShapeKind kind) {
+        Shape s;
+        s.kind = kind;
+        s.aci = static_cast<std::int16_t>(aci);
+        s.layer = layer;
+        s.ops = static_cast<std::uint32_t>(k.ops.size());
+        s.num = static_cast<std::uint32_t>(k.num.size());
+        s.text = static_cast<std::uint32_t>(k.text.size());
+        k.shapes.push_back(s);
+        return k.shapes.back();
+    }
+    void move(Vec3 p) {
+        k.ops.push_back(Op::move);
+        k.put(p);
+    }
+    void line(Vec3 p) {
+        k.ops.push_back(Op::line);
+        k.put(p);
+    }
+    void arc(const Conic& c) {
+        k.ops.push_back(Op::arc);
+        k.put(c);
+    }
+    void close() { k.ops.push_back(Op::close); }
+    // Ends the path begun last; an empty one is dropped.
+    void end_path() {
+        Shape& s = k.shapes.back();
+        s.op_count = static_cast<std::uint32_t>(k.ops.size() - s.ops);
+        if (s.op_count == 0) k.shapes.pop_back();
+    }
+};
+
+constexpr double kDegree = kPi / 180.0;
+
+Vec3 point_of(const Record& e, int code) { return {e.real[code], e.real[code + 10], e.real[code + 20]}; }
+Vec3 normal_of(const Record& e) { return {e.extrusion[0], e.extrusion[1], e.extrusion[2]}; }
+
+// A plane path through 2D points with bulges, in the coordinate system
+// `ocs` at elevation z. at(i) gives the i-th point and its bulge.
+template <class At>
+void bulged_path(Builder& b, const Affine& ocs, std::size_t count, bool closed, double z, At at) {
+    if (count == 0) return;
+    b.shape(ShapeKind::path);
+    auto [x0, y0, g0] = at(0);
+    (void)g0;
+    b.move(ocs.point({x0, y0, z}));
+    std::size_t segments = closed ? count : count - 1;
+    for (std::size_t i = 0; i < segments; ++i) {
+        auto [ax, ay, bulge] = at(i);
+        auto [bx, by, unused] = at((i + 1) % count);
+        (void)unused;
+        bool last = closed && i + 1 == count;
+        if (bulge != 0.0 && (ax != bx || ay != by)) {
+            BulgeArc a = bulge_arc({ax, ay}, {bx, by}, bulge);
+            Vec3 c = ocs.point({a.center.x, a.center.y, z});
+            Vec3 u = ocs.vector({a.radius, 0.0, 0.0}), v = ocs.vector({0.0, a.radius, 0.0});
+            b.arc(with_sweep(c, u, v, a.start, a.sweep));
+        } else if (!last) {
+            b.line(ocs.point({bx, by, z}));
+        }
+    }
+    if (closed) b.close();
+    b.end_path();
+}
+
+// ---------------------------------------------------------------------------
+// The drawing.
+
+struct Layer {
+    std::string name;
+    int aci = 7;
+    bool off = false, frozen = false;
+    Chunks svg;
+    Extents ext;
+};
+
+struct Block {
+    std::string name;
+    Vec3 base;
+    std::uint32_t first = 0, last = 0;  // its shapes in the block sketch
+    bool noted_cycle = false, noted_depth = false, noted_budget = false;
+};
+
+// The inserts around the shapes being drawn.
+struct Context {
+    Affine m;
+    int layer = -1;    // the layer that entities on layer 0 take; -1 at the top
+    int byblock = 7;   // the colour that BYBLOCK entities take
+    int depth = 0;
+    int block = -1;    // the block being drawn
+    const Context* outer = nullptr;
+};
+
+// The POLYLINE whose VERTEX entities are being read.
+struct Polyline {
+    bool open = false;
+    int block = -1;  // the block it belongs to, -1 in ENTITIES
+    int layer = 0, aci = kByLayer, flags = 0, m = 0, n = 0;
+    Vec3 normal{0, 0, 1};
+    double elevation = 0.0;
+    struct V {
+        Vec3 p;
+        double bulge;
+        int flags;
+        int index[4];
+    };
+    std::vector<V> vertices;
+};
+
+// The kinds the writer knows, found by their keys.
+enum class Kind : std::uint8_t {
+    other, line, point, circle, arc, ellipse, lwpolyline, polyline, vertex, seqend, face, solid, text, attrib,
+    mtext, spline, insert, dimension, block, endblk, layer,
+};
+
+struct KindRow {
+    std::string_view name;
+    std::uint64_t key;
+    Kind kind;
+    constexpr KindRow(std::string_view n, Kind k) : name(n), key(kind_key(n)), kind(k) {}
+};
+
+constexpr KindRow kKinds[] = {
+    {"LINE", Kind::line},         {"3DLINE", Kind::line},         {"POINT", Kind::point},
+    {"CIRCLE", Kind::circle},     {"ARC", Kind::arc},             {"ELLIPSE", Kind::ellipse},
+    {"LWPOLYLINE", Kind::lwpolyline}, {"POLYLINE", Kind::polyline}, {"VERTEX", Kind::vertex},
+    {"SEQEND", Kind::seqend},     {"3DFACE", Kind::face},         {"SOLID", Kind::solid},
+    {"TRACE", Kind::solid},       {"TEXT", Kind::text},           {"ATTRIB", Kind::attrib},
+    {"MTEXT", Kind::mtext},       {"SPLINE", Kind::spline},       {"INSERT", Kind::insert},
+    {"DIMENSION", Kind::dimension}, {"BLOCK", Kind::block},       {"ENDBLK", Kind::endblk},
+    {"LAYER", Kind::layer},
+};
+
+constexpr bool keys_distinct() {
+    for (std::size_t i = 0; i < std::size(kKinds); ++i) {
+        if (kKinds[i].key == 0) return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (kKinds[i].key == kKinds[j].key) return false;
+    }
+    return true;
+}
+static_assert(keys_distinct(), "every row of the kind table needs a key of its own");
+
+Kind kind_of(const Record& e) {
+    for (const KindRow& row : kKinds)
+        if (same_kind(e.key, e.kind.view(), row.key, row.name)) return row.kind;
+    return Kind::other;
+}
+
+}  // namespace
+
+struct SvgReport::Drawing {
+    std::vector<Layer> layers;
+    NameIndex layer_index;
+    std::string last_layer_name;
+    int last_layer = 0;
+
+    std::vector<Block> blocks;
+    NameIndex block_index;
+    Sketch block_shapes;  // of every block, each block's in one run
+    int open_block = -1;
+
+    Sketch top;       // the shapes of one entity of ENTITIES
+    Sketch deferred;  // inserts of blocks not yet read
+    bool finishing = false;
+    Polyline poly;
+
+    long long from_blocks = 0;  // entities drawn from blocks
+    std::vector<std::string> notes;
+    std::unordered_set<std::string, FoldHash, FoldEqual> missing_noted;
+    std::string scratch, raw;
+
+    // ----- layers
+
+    int layer(std::string_view name) {
+        if (name.empty()) name = "0";
+        if (name == last_layer_name) return last_layer;
+        auto it = layer_index.find(name);
+        int i;
+        if (it != layer_index.end()) {
+            i = it->second;
+        } else {
+            i = static_cast<int>(layers.size());
+            layers.emplace_back();
+            layers.back().name.assign(name);
+            layer_index.emplace(std::string(name), i);
+        }
+        last_layer_name.assign(name);
+        last_layer = i;
+        return i;
+    }
+
+    void table_entry(const Record& e) {
+        if (kind_of(e) != Kind::layer) return;
+        Layer& l = layers[static_cast<std::size_t>(layer(e.text[2]))];
+        int aci = e.integer[62];
+        l.off = aci < 0;
+        aci = aci < 0 ? -aci : aci;
+        l.aci = aci >= 1 && aci <= 255 ? aci : 7;
+        l.frozen = e.integer[70] & 1;
+    }
+
+    // ----- from records to shapes
+
+    Sketch& target(int block) { return block < 0 ? top : block_shapes; }
+
+    // The block being read has all its shapes.
+    void end_block() {
+        if (open_block >= 0)
+            blocks[static_cast<std::size_t>(open_block)].last = static_cast<std::uint32_t>(block_shapes.shapes.size());
+        open_block = -1;
+    }
+
+    void flush_polyline() {
+        if (!poly.open) return;
+        poly.open = false;
+        Builder b{target(poly.block), poly.layer, poly.aci};
+        auto& vs = poly.vertices;
+        int flags = poly.flags;
+        if (flags & 16) {
+            // A polygon mesh: its M rows of N vertices, as the lines of
+            // each row and each column.
+            std::size_t m = poly.m > 0 ? static_cast<std::size_t>(poly.m) : 0;
+            std::size_t n = poly.n > 0 ? static_cast<std::size_t>(poly.n) : 0;
+            if (m * n > vs.size()) m = n ? vs.size() / n : 0;
+            b.shape(ShapeKind::path);
+            for (std::size_t i = 0; i < m; ++i) {
+                for (std::size_t j = 0; j < n; ++j) {
+                    if (j == 0) b.move(vs[i * n].p);
+                    else b.line(vs[i * n + j].p);
+                }
+                if ((flags & 32) && n > 2) b.close();
+            }
+            for (std::size_t j = 0; j < n; ++j) {
+                for (std::size_t i = 0; i < m; ++i) {
+                    if (i == 0) b.move(vs[j].p);
+                    else b.line(vs[i * n + j].p);
+                }
+                if ((flags & 1) && m > 2) b.close();
+            }
+            b.end_path();
+        } else if (flags & 64) {
+            // A polyface mesh: its face records name their corners among
+            // the vertices before them; an edge whose first index is
+            // negative is invisible.
+            scratch_index.clear();
+            for (std::size_t i = 0; i < vs.size(); ++i)
+                if ((vs[i].flags & 192) == 192) scratch_index.push_back(i);
+            b.shape(ShapeKind::path);
+            for (const Polyline::V& f : vs) {
+                if ((f.flags & 192) != 128) continue;
+                int idx[4], count = 0;
+                for (int k : f.index)
+                    if (k != 0) idx[count++] = k;
+                for (int k = 0; k < count; ++k) {
+                    int from = idx[k], to = idx[(k + 1) % count];
+                    if (from < 0 || count < 2) continue;
+                    std::size_t a = static_cast<std::size_t>(from) - 1;
+                    std::size_t c = static_cast<std::size_t>(to < 0 ? -to : to) - 1;
+                    if (a >= scratch_index.size() || c >= scratch_index.size()) continue;
+                    b.move(vs[scratch_index[a]].p);
+                    b.line(vs[scratch_index[c]].p);
+                }
+            }
+            b.end_path();
+        } else {
+            // A 2D polyline (in its own coordinate system, with bulges) or
+            // a 3D one; the frame points of a spline fit are not drawn.
+            std::size_t w = 0;
+            for (std::size_t i = 0; i < vs.size(); ++i)
+                if (!(vs[i].flags & 16)) vs[w++] = vs[i];
+            vs.resize(w);
+            bool closed = flags & 1;
+            if (flags & 8) {
+                b.shape(ShapeKind::path);
+                for (std::size_t i = 0; i < vs.size(); ++i) {
+                    if (i == 0) b.move(vs[i].p);
+                    else b.line(vs[i].p);
+                }
+                if (closed) b.close();
+                b.end_path();
+            } else {
+                bulged_path(b, ocs_to_world(poly.normal), vs.size(), closed, poly.elevation, [&](std::size_t i) {
+                    return std::tuple{vs[i].p.x, vs[i].p.y, vs[i].bulge};
+                });
+            }
+        }
+        vs.clear();
+        if (poly.block < 0) draw_top();
+    }
+    std::vector<std::size_t> scratch_index;
+
+    // The entity's shapes into the sketch of its block or of ENTITIES.
+    void build(const Record& e, Kind kind, int block) {
+        // Not drawn: other kinds, invisible entities, those in paper space.
+        if (kind == Kind::other || e.integer[60] == 1 || e.integer[67] == 1) return;
+        int aci = e.has(62) ? e.integer[62] : kByLayer;
+        if (aci < 0) aci = -aci;
+        if (aci > kByLayer) aci = kByLayer;
+        Builder b{target(block), layer(e.text[8]), aci};
+        switch (kind) {
+        case Kind::line:
+            b.shape(ShapeKind::path);
+            b.move(point_of(e, 10));
+            b.line(point_of(e, 11));
+            b.end_path();
+            break;
+        case Kind::point:
+            b.shape(ShapeKind::dot);
+            b.k.put(point_of(e, 10));
+            break;
+        case Kind::circle:
+        case Kind::arc: {
+            Axes a = arbitrary_axes(normal_of(e));
+            Affine ocs = from_axes(a.x, a.y, a.z);
+            double r = e.real[40];
+            Conic c{ocs.point(point_of(e, 10)), a.x * r, a.y * r, 0.0, 2.0 * kPi};
+            if (kind == Kind::arc) {
+                c.start = e.real[50] * kDegree;
+                c.sweep = sweep_between(c.start, e.real[51] * kDegree);
+            }
+            b.shape(ShapeKind::conic);
+            b.k.put(c);
+            break;
+        }
+        case Kind::ellipse: {
+            Vec3 major = point_of(e, 11);
+            Vec3 minor = cross(unit(normal_of(e)), major) * e.real[40];
+            double start = e.real[41], end = e.has(42) ? e.real[42] : 2.0 * kPi;
+            // A whole turn written with a few digits may pass 2 pi.
+            double sweep = end - start >= 2.0 * kPi - 1e-6 ? 2.0 * kPi : sweep_between(start, end);
+            b.shape(ShapeKind::conic);
+            b.k.put(Conic{point_of(e, 10), major, minor, start, sweep});
+            break;
+        }
+        case Kind::lwpolyline: {
+            const auto& vs = e.vertices;
+            bulged_path(b, ocs_to_world(normal_of(e)), vs.size(), e.integer[70] & 1, e.real[38],
+                        [&](std::size_t i) { return std::tuple{vs[i].x, vs[i].y, vs[i].bulge}; });
+            break;
+        }
+        case Kind::polyline:
+            // Drawn at its SEQEND, or at the next record that is no VERTEX.
+            poly.open = true;
+            poly.block = block;
+            poly.layer = b.layer;
+            poly.aci = aci;
+            poly.flags = e.integer[70];
+            poly.m = e.integer[71];
+            poly.n = e.integer[72];
+            poly.normal = normal_of(e);
+            poly.elevation = e.real[30];
+            poly.vertices.clear();
+            return;
+        case Kind::vertex:
+            if (poly.open)
+                poly.vertices.push_back({point_of(e, 10), e.real[42], e.integer[70],
+                                         {e.integer[71], e.integer[72], e.integer[73], e.integer[74]}});
+            return;
+        case Kind::seqend:
+            flush_polyline();
+            return;
+        case Kind::face: {
+            Vec3 p[4] = {point_of(e, 10), point_of(e, 11), point_of(e, 12),
+                         e.has(13) ? point_of(e, 13) : point_of(e, 12)};
+            int hidden = e.integer[70];
+            b.shape(ShapeKind::path);
+            bool at_end = false;  // the path stands at the start of edge i
+            for (int i = 0; i < 4; ++i) {
+                if (hidden & (1 << i)) {
+                    at_end = false;
+                    continue;
+                }
+                if (!at_end) b.move(p[i]);
+                if (i == 3 && (hidden & 15) == 0) {
+                    b.close();
+                } else {
+                    b.line(p[(i + 1) % 4]);
+                }
+                at_end = true;
+            }
+            b.end_path();
+            break;
+        }
+        case Kind::solid: {
+            // The corners in the order 1, 2, 4, 3, as DXF gives them.
+            Affine ocs = ocs_to_world(normal_of(e));
+            b.shape(ShapeKind::fill);
+            b.move(ocs.point(point_of(e, 10)));
+            b.line(ocs.point(point_of(e, 11)));
+            if (e.has(13)) b.line(ocs.point(point_of(e, 13)));
+            b.line(ocs.point(point_of(e, 12)));
+            b.close();
+            b.end_path();
+            break;
+        }
+        case Kind::text:
+        case Kind::attrib:
+            if (kind == Kind::attrib && (e.integer[70] & 1)) return;  // invisible
+            text_entity(b, e, kind == Kind::attrib);
+            break;
+        case Kind::mtext:
+            mtext_entity(b, e);
+            break;
+        case Kind::spline: {
+            // Through its fit points when it has them, else along its
+            // control polygon.
+            const auto& pts = e.fit_points.size() >= 2 ? e.fit_points : e.control_points;
+            if (pts.size() < 2) return;
+            b.shape(ShapeKind::path);
+            b.move({pts[0].x, pts[0].y, pts[0].z});
+            for (std::size_t i = 1; i < pts.size(); ++i) b.line({pts[i].x, pts[i].y, pts[i].z});
+            if (e.integer[70] & 1) b.close();
+            b.end_path();
+            break;
+        }
+        case Kind::insert:
+        case Kind::dimension: {
+            if (e.text[2].empty()) return;
+            Shape& s = b.shape(ShapeKind::insert);
+            b.k.text.append(e.text[2].view());
+            s.text_len = static_cast<std::uint32_t>(e.text[2].size());
+            auto& n = b.k.num;
+            if (kind == Kind::dimension) {
+                // The picture of a dimension is its block, in world
+                // coordinates.
+                const double place[14] = {0, 0, 0, 1, 1, 1, 0, 0, 0, 1, 1, 1, 0, 0};
+                n.insert(n.end(), place, place + 14);
+            } else {
+                b.k.put(point_of(e, 10));
+                b.k.put(Vec3{e.real[41], e.real[42], e.real[43]});
+                n.push_back(e.real[50]);
+                b.k.put(normal_of(e));
+                n.push_back(e.integer[70]);
+                n.push_back(e.integer[71]);
+                n.push_back(e.real[44]);
+                n.push_back(e.real[45]);
+            }
+            break;
+        }
+        case Kind::other:
+        case Kind::block:
+        case Kind::endblk:
+        case Kind::layer:
+            return;
+        }
+        if (block < 0) draw_top();
+    }
+
+    // A text frame from its origin and its em vectors along and up the
+    // baseline; lines split by line feeds in raw.
+    void text_shape(Builder& b, Vec3 origin, Vec3 along, Vec3 up, int anchor, double first, double step) {
+        if (raw.empty()) return;
+        Shape& s = b.shape(ShapeKind::text);
+        s.anchor = static_cast<std::uint8_t>(anchor);
+        b.k.put(origin);
+        b.k.put(along);
+        b.k.put(up);
+        b.k.num.push_back(first);
+        b.k.num.push_back(step);
+        append_bytes(b.k.text, raw);
+        s.text_len = static_cast<std::uint32_t>(b.k.text.size() - s.text);
+    }
+
+    void text_entity(Builder& b, const Record& e, bool attrib) {
+        raw.clear();
+        text_value(raw, e.text[1]);
+        int h = e.integer[72], v = e.integer[attrib ? 74 : 73];
+        bool fitted = h == 3 || h == 5;  // between its two points
+        Vec3 p = point_of(e, 10);
+        bool second = (h != 0 || v != 0) && e.has(11);
+        double rotation = e.real[50] * kDegree;
+        if (fitted && second) {
+            Vec3 d = point_of(e, 11) - p;
+            if (d.x != 0.0 || d.y != 0.0) rotation = std::atan2(d.y, d.x);
+        } else if (second) {
+            p = point_of(e, 11);
+        }
+        double height = e.real[40] > 0.0 ? e.real[40] : 1.0;
+        double width = e.real[41] > 0.0 ? e.real[41] : 1.0;
+        Vec3 along{std::cos(rotation) * height * width, std::sin(rotation) * height * width, 0.0};
+        Vec3 up{-std::sin(rotation) * height, std::cos(rotation) * height, 0.0};
+        up = up + unit(along) * (height * std::tan(e.real[51] * kDegree));
+        if (e.integer[71] & 2) along = -along;
+        if (e.integer[71] & 4) up = -up;
+        int anchor = fitted ? 0 : h == 1 || h == 4 ? 1 : h == 2 ? 2 : 0;
+        double first = h == 4 || v == 2 ? 0.5 : v == 3 ? 1.0 : v == 1 ? -0.2 : 0.0;
+        Affine ocs = ocs_to_world(normal_of(e));
+        text_shape(b, ocs.point(p), ocs.vector(along), ocs.vector(up), anchor, first, 5.0 / 3.0);
+    }
+
+    void mtext_entity(Builder& b, const Record& e) {
+        raw.clear();
+        mtext_value(raw, e.text[3]);
+        mtext_value(raw, e.text[1]);
+        Vec3 n = unit(normal_of(e));
+        Vec3 dir;
+        if (e.has(11) || e.has(21) || e.has(31)) {
+            dir = unit(point_of(e, 11));
+        } else {
+            Axes a = arbitrary_axes(n);
+            dir = a.x * std::cos(e.real[50]) + a.y * std::sin(e.real[50]);
+        }
+        if (dir.x == 0.0 && dir.y == 0.0 && dir.z == 0.0) dir = {1, 0, 0};
+        double height = e.real[40] > 0.0 ? e.real[40] : 1.0;
+        Vec3 up = unit(cross(n, dir));
+        int attach = e.integer[71] >= 1 && e.integer[71] <= 9 ? e.integer[71] - 1 : 0;
+        double step = 5.0 / 3.0 * (e.has(44) && e.real[44] > 0.0 ? e.real[44] : 1.0);
+        double lines = 1;
+        for (char c : raw) lines += c == '\n';
+        double block = 1.0 + (lines - 1) * step;
+        double first = attach / 3 == 0 ? 1.0 : attach / 3 == 1 ? 1.0 - block / 2.0 : 1.0 - block;
+        text_shape(b, point_of(e, 10), dir * height, up * height, attach % 3, first, step);
+    }
+
+    void draw_top() {
+        draw(top, 0, static_cast<std::uint32_t>(top.shapes.size()), Context{});
+        top.clear();
+    }
+
+    // ----- drawing
+
+    void draw(const Sketch& k, std::uint32_t from, std::uint32_t to, const Context& ctx) {
+        for (std::uint32_t i = from; i < to; ++i) {
+            const Shape& s = k.shapes[i];
+            int li = s.layer;
+            if (ctx.layer >= 0 && li == 0) li = ctx.layer;  // layer 0 is always the first
+            Layer& l = layers[static_cast<std::size_t>(li)];
+            if (l.frozen || (l.off && s.kind != ShapeKind::insert)) continue;
+            int aci = s.aci == kByBlock ? ctx.byblock : s.aci;
+            if (s.kind == ShapeKind::insert) {
+                insert(k, s, li, aci == kByLayer ? l.aci : aci, ctx);
+                continue;
+            }
+            if (ctx.depth > 0) ++from_blocks;
+            const double* n = k.num.data() + s.num;
+            switch (s.kind) {
+            case ShapeKind::path:
+            case ShapeKind::fill: path(l, k, s, aci, ctx); break;
+            case ShapeKind::conic: conic(l, conic_at(n), aci, ctx); break;
+            case ShapeKind::dot: dot(l, vec_at(n), aci, ctx); break;
+            case ShapeKind::text: text(l, k, s, aci, ctx); break;
+            case ShapeKind::insert: break;
+            }
+        }
+    }
+
+    std::string shown_name(std::string_view name) {
+        std::string utf8, out;
+        append_bytes(utf8, name);
+        escape(out, utf8);
+        // A comment holds no "--".
+        for (std::size_t i = 0; (i = out.find("--", i)) != std::string::npos;) out.replace(i, 2, "-\\x2D");
+        return out;
+    }
+
+    // Said once for each block, after the drawing. The place of the insert
+    // is not given: a binary twin of the drawing gives the same document.
+    void note(std::string_view name, const std::string& why) {
+        notes.push_back("<!-- block \"" + shown_name(name) + "\" not drawn: " + why + " -->\n");
+    }
+
+    void insert(const Sketch& k, const Shape& s, int li, int aci, const Context& ctx) {
+        std::string_view name(k.text.data() + s.text, s.text_len);
+        auto it = block_index.find(name);
+        if (it == block_index.end()) {
+            if (ctx.depth == 0 && !finishing) {
+                // Perhaps its block comes later in the file.
+                Shape copy = s;
+                copy.num = static_cast<std::uint32_t>(deferred.num.size());
+                copy.text = static_cast<std::uint32_t>(deferred.text.size());
+                deferred.num.insert(deferred.num.end(), k.num.begin() + s.num, k.num.begin() + s.num + 14);
+                deferred.text.append(name);
+                deferred.shapes.push_back(copy);
+            } else if (missing_noted.insert(std::string(name)).second) {
+                note(name, "the drawing has no such block");
+            }
+            return;
+        }
+        int bi = it->second;
+        Block& blk = blocks[static_cast<std::size_t>(bi)];
+        for (const Context* c = &ctx; c; c = c->outer) {
+            if (c->block == bi) {
+                if (!blk.noted_cycle) note(name, "it is inserted inside itself");
+                blk.noted_cycle = true;
+                return;
+            }
+        }
+        if (ctx.depth >= kMaxDepth) {
+            if (!blk.noted_depth) note(name, "blocks nested more than " + std::to_string(kMaxDepth) + " deep");
+            blk.noted_depth = true;
+            return;
+        }
+        const double* n = k.num.data() + s.num;
+        Placement p;
+        p.base = blk.base;
+        p.at = vec_at(n);
+        p.scale = vec_at(n + 3);
+        p.rotation = n[6];
+        p.normal = vec_at(n + 7);
+        int cols = n[10] >= 1 ? static_cast<int>(n[10]) : 1, rows = n[11] >= 1 ? static_cast<int>(n[11]) : 1;
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < cols; ++c) {
+                if (from_blocks >= kMaxFromBlocks) {
+                    if (!blk.noted_budget)
+                        note(name, "blocks drew " + std::to_string(kMaxFromBlocks) + " entities already");
+                    blk.noted_budget = true;
+                    return;
+                }
+                p.offset = {c * n[12], r * n[13]};
+                Context inner;
+                inner.m = ctx.m * insert_transform(p);
+                inner.layer = li;
+                inner.byblock = aci;
+                inner.depth = ctx.depth + 1;
+                inner.block = bi;
+                inner.outer = &ctx;
+                draw(block_shapes, blk.first, blk.last, inner);
+            }
+        }
+    }
+
+    // Attributes that end an element: its colour where it has one of its
+    // own, and strokes one pixel wide at any zoom.
+    static char* stroke_end(char* p, int aci) {
+        if (aci != kByLayer) {
+            p = lit(p, " stroke=\"");
+            p = rgb(p, colour_of(aci));
+            *p++ = '"';
+        }
+        return lit(p, " vector-effect=\"non-scaling-stroke\"/>\n");
+    }
+    static char* fill_colour(char* p, int aci) {
+        if (aci == kByLayer) return lit(p, " stroke=\"none\" fill=\"currentColor\"");
+        p = lit(p, " stroke=\"none\" fill=\"");
+        p = rgb(p, colour_of(aci));
+        *p++ = '"';
+        return p;
+    }
+
+    // The arc of a plan conic from its start to its end, drawn on from
+    // the current point: halves of at most half a turn, so that no arc's
+    // ends lie close together.
+    static char* arc_to(char* p, Vec2 c, Vec2 u, Vec2 v, double start, double sweep, Extents& ext) {
+        ext.add_arc(c, u, v, start, sweep);
+        Ellipse el = principal(c, u, v);
+        if (!(el.ry > el.rx * 1e-9)) {
+            // Seen edge-on: a line that turns back at the ends of its axis.
+            int steps = 16;
+            for (int i = 1; i <= steps; ++i) {
+                *p++ = 'L';
+                p = xy(p, at(c, u, v, start + sweep * i / steps));
+            }
+            return p;
+        }
+        if (el.rx - el.ry <= el.rx * 1e-9) el.angle = 0.0;  // a circle's turn does not show
+        int parts = sweep > kPi ? 2 : 1;
+        bool clockwise = u.x * v.y - u.y * v.x < 0.0;  // in the plan, y up
+        for (int i = 1; i <= parts; ++i) {
+            *p++ = 'A';
+            p = num(p, el.rx);
+            *p++ = ' ';
+            p = num(p, el.ry);
+            *p++ = ' ';
+            p = num(p, -el.angle / kDegree);
+            // The document's y points down, which turns the sense around.
+            p = lit(p, clockwise ? " 0 1 " : " 0 0 ");
+            p = xy(p, at(c, u, v, start + sweep * i / parts));
+        }
+        return p;
+    }
+
+    void path(Layer& l, const Sketch& k, const Shape& s, int aci, const Context& ctx) {
+        const Affine& m = ctx.m;
+        bool moved = ctx.depth > 0;  // the top has no insert around it
+        char* p = l.svg.room(64);
+        p = lit(p, "<path d=\"");
+        l.svg.commit(p);
+        const double* n = k.num.data() + s.num;
+        for (std::uint32_t i = 0; i < s.op_count; ++i) {
+            p = l.svg.room(kPiece);
+            switch (k.ops[s.ops + i]) {
+            case Op::move:
+            case Op::line: {
+                Vec2 q = moved ? plan(m.point(vec_at(n))) : Vec2{n[0], n[1]};
+                l.ext.add(q);
+                *p++ = k.ops[s.ops + i] == Op::move ? 'M' : 'L';
+                p = xy(p, q);
+                n += 3;
+                break;
+            }
+            case Op::arc: {
+                Conic c = map(m, conic_at(n));
+                p = arc_to(p, plan(c.c), plan(c.u), plan(c.v), c.start, c.sweep, l.ext);
+                n += 11;
+                break;
+            }
+            case Op::close: *p++ = 'Z'; break;
+            }
+            l.svg.commit(p);
+        }
+        p = l.svg.room(kPiece);
+        *p++ = '"';
+        if (s.kind == ShapeKind::fill) {
+            p = fill_colour(p, aci);
+            p = lit(p, "/>\n");
+        } else {
+            p = stroke_end(p, aci);
+        }
+        l.svg.commit(p);
+    }
+
+    void conic(Layer& l, const Conic& k0, int aci, const Context& ctx) {
+        Conic k = map(ctx.m, k0);
+        Vec2 c = plan(k.c), u = plan(k.u), v = plan(k.v);
+        char* p = l.svg.room(kPiece);
+        if (k.sweep < 2.0 * kPi) {
+            Vec2 a = at(c, u, v, k.start);
+            p = lit(p, "<path d=\"M");
+            p = xy(p, a);
+            p = arc_to(p, c, u, v, k.start, k.sweep, l.ext);
+            *p++ = '"';
+        } else {
+            l.ext.add_arc(c, u, v, 0.0, 2.0 * kPi);
+            Ellipse el = principal(c, u, v);
+            if (!(el.ry > el.rx * 1e-9)) {
+                // Edge-on: the line of its larger axis.
+                Vec2 d{el.rx * std::cos(el.angle), el.rx * std::sin(el.angle)};
+                p = lit(p, "<path d=\"M");
+                p = xy(p, {c.x - d.x, c.y - d.y});
+                *p++ = 'L';
+                p = xy(p, {c.x + d.x, c.y + d.y});
+                *p++ = '"';
+            } else if (el.rx - el.ry <= el.rx * 1e-9) {
+                p = lit(p, "<circle cx=\"");
+                p = num(p, c.x);
+                p = lit(p, "\" cy=\"");
+                p = num(p, 0.0 - c.y);
+                p = lit(p, "\" r=\"");
+                p = num(p, el.rx);
+                *p++ = '"';
+            } else {
+                p = lit(p, "<ellipse cx=\"");
+                p = num(p, c.x);
+                p = lit(p, "\" cy=\"");
+                p = num(p, 0.0 - c.y);
+                p = lit(p, "\" rx=\"");
+                p = num(p, el.rx);
+                p = lit(p, "\" ry=\"");
+                p = num(p, el.ry);
+                *p++ = '"';
+                if (el.angle != 0.0) {
+                    p = lit(p, " transform=\"rotate(");
+                    p = num(p, -el.angle / kDegree);
+                    *p++ = ' ';
+                    p = xy(p, c);
+                    p = lit(p, ")\"");
+                }
+            }
+        }
+        p = stroke_end(p, aci);
+        l.svg.commit(p);
+    }
+
+    void dot(Layer& l, Vec3 at3, int aci, const Context& ctx) {
+        Vec2 q = plan(ctx.m.point(at3));
+        l.ext.add(q);
+        char* p = l.svg.room(kPiece);
+        // A path of no length with round caps: a dot of the same size at
+        // any zoom.
+        p = lit(p, "<path d=\"M");
+        p = xy(p, q);
+        p = lit(p, "h0\" stroke-width=\"3\"");
+        p = stroke_end(p, aci);
+        l.svg.commit(p);
+    }
+
+    void text(Layer& l, const Sketch& k, const Shape& s, int aci, const Context& ctx) {
+        const double* n = k.num.data() + s.num;
+        Vec2 o = plan(ctx.m.point(vec_at(n)));
+        Vec2 along = plan(ctx.m.vector(vec_at(n + 3))), up = plan(ctx.m.vector(vec_at(n + 6)));
+        double first = n[9], step = n[10];
+        std::string_view body(k.text.data() + s.text, s.text_len);
+
+        // Its extents: a box of 0.6 em a character, from the descenders up
+        // to one em above the first line and down to the last.
+        std::size_t longest = 0, chars = 0, lines = 1;
+        for (char c : body) {
+            if (c == '\n') {
+                ++lines;
+                chars = 0;
+            } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++chars > longest) {
+                longest = chars;
+            }
+        }
+        double w = 0.6 * static_cast<double>(longest);
+        double x0 = s.anchor == 0 ? 0.0 : s.anchor == 1 ? -w / 2 : -w;
+        double high = 1.0 - first, low = -first - (static_cast<double>(lines) - 1) * step - 0.25;
+        for (double gx : {x0, x0 + w})
+            for (double gy : {high, low})
+                l.ext.add(Vec2{o.x + along.x * gx + up.x * gy, o.y + along.y * gx + up.y * gy});
+
+        // The glyphs' own frame, x along the baseline and y down, in ems.
+        char* p = l.svg.room(kPiece);
+        p = lit(p, "<text transform=\"matrix(");
+        const double mat[6] = {along.x, -along.y, -up.x, up.y, o.x, 0.0 - o.y};
+        for (int i = 0; i < 6; ++i) {
+            if (i) *p++ = ' ';
+            p = num(p, mat[i]);
+        }
+        p = lit(p, ")\" font-size=\"1\"");
+        if (s.anchor) p = lit(p, s.anchor == 1 ? " text-anchor=\"middle\"" : " text-anchor=\"end\"");
+        p = fill_colour(p, aci);
+        if (body.find("  ") != std::string_view::npos || body.front() == ' ' || body.back() == ' ')
+            p = lit(p, " xml:space=\"preserve\"");
+        if (lines == 1 && first != 0.0) {
+            p = lit(p, " y=\"");
+            p = num(p, first);
+            *p++ = '"';
+        }
+        *p++ = '>';
+        l.svg.commit(p);
+        std::size_t line = 0;
+        while (true) {
+            std::size_t end = body.find('\n');
+            std::string_view one = body.substr(0, end);
+            if (lines > 1) {
+                p = l.svg.room(kPiece);
+                p = lit(p, "<tspan x=\"0\" y=\"");
+                p = num(p, first + static_cast<double>(line) * step);
+                p = lit(p, "\">");
+                l.svg.commit(p);
+            }
+            if (plain_ascii(one)) {
+                l.svg.append(one);
+            } else {
+                scratch.clear();
+                escape(scratch, one);
+                l.svg.append(scratch);
+            }
+            if (lines > 1) l.svg.append("</tspan>");
+            if (end == std::string_view::npos) break;
+            body.remove_prefix(end + 1);
+            ++line;
+        }
+        l.svg.append("</text>\n");
+    }
+
+    static constexpr std::size_t kPiece = 1024;
+
+    // ----- the document
+
+    void write(Stream& out) {
+        finishing = true;
+        draw(deferred, 0, static_cast<std::uint32_t>(deferred.shapes.size()), Context{});
+        Extents ext;
+        for (const Layer& l : layers)
+            if (!l.off && !l.frozen) ext.add(l.ext);
+        double x = 0, y = 0, w = 1, h = 1;
+        if (!ext.empty()) {
+            double dx = ext.max_x - ext.min_x, dy = ext.max_y - ext.min_y;
+            double margin = (dx > dy ? dx : dy) * 0.02;
+            if (!(margin > 0.0)) margin = 1.0;
+            x = ext.min_x - margin;
+            y = -ext.max_y - margin;
+            w = dx + 2 * margin;
+            h = dy + 2 * margin;
+        }
+        char buf[512];
+        char* p = buf;
+        p = lit(p, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"");
+        const double box[4] = {x, y, w, h};
+        for (int i = 0; i < 4; ++i) {
+            if (i) *p++ = ' ';
+            p = num(p, box[i]);
+        }
+        p = lit(p, "\" fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\" font-family=\"sans-serif\">\n");
+        p = lit(p, "<rect x=\"");
+        p = num(p, x);
+        p = lit(p, "\" y=\"");
+        p = num(p, y);
+        p = lit(p, "\" width=\"");
+        p = num(p, w);
+        p = lit(p, "\" height=\"");
+        p = num(p, h);
+        p = lit(p, "\" fill=\"#ffffff\"/>\n");
+        out.write(buf, static_cast<std::size_t>(p - buf));
+        for (const Layer& l : layers) {
+            scratch.clear();
+            std::string utf8;
+            append_bytes(utf8, l.name);
+            escape(scratch, utf8);
+            out.write("<g data-layer=\"");
+            out.write(scratch);
+            if (l.off || l.frozen) {
+                out.write("\" display=\"none\"/>\n");
+                continue;
+            }
+            p = buf;
+            p = lit(p, "\" color=\"");
+            p = rgb(p, colour_of(l.aci));
+            p = lit(p, "\" stroke=\"currentColor\"");
+            p = lit(p, l.svg.empty() ? "/>\n" : ">\n");
+            out.write(buf, static_cast<std::size_t>(p - buf));
+            if (l.svg.empty()) continue;
+            l.svg.write_to(out);
+            out.write("</g>\n");
+        }
+        for (const std::string& n : notes) out.write(n);
+        out.write("</svg>\n");
+    }
+};
+
+SvgReport::SvgReport(Stream& out) : out_(out) {}
+SvgReport::~SvgReport() = default;
+
+void SvgReport::begin_drawing(const DrawingInfo&) {
+    d_ = std::make_unique<Drawing>();
+    d_->layer("0");
+}
+
+void SvgReport::entity(Section s, const Record& e) {
+    Drawing& d = *d_;
+    if (s == Section::tables) {
+        d.table_entry(e);
+        return;
+    }
+    Kind kind = kind_of(e);
+    // A POLYLINE ends at its SEQEND, or at any other record.
+    if (d.poly.open && kind != Kind::vertex) {
+        d.flush_polyline();
+        if (kind == Kind::seqend) return;
+    }
+    if (s == Section::entities) {
+        d.build(e, kind, -1);
+        return;
+    }
+    if (kind == Kind::block || kind == Kind::endblk) {
+        d.end_block();
+        if (kind == Kind::endblk) return;
+        Block b;
+        b.name.assign(e.text[2].view());
+        b.base = point_of(e, 10);
+        b.first = b.last = static_cast<std::uint32_t>(d.block_shapes.shapes.size());
+        d.open_block = static_cast<int>(d.blocks.size());
+        d.block_index[b.name] = d.open_block;  // a later block of the same name wins
+        d.blocks.push_back(std::move(b));
+        return;
+    }
+    if (d.open_block >= 0) d.build(e, kind, d.open_block);
+}
+
+// A block or POLYLINE that its section leaves open ends with it.
+void SvgReport::end_section(Section) {
+    d_->flush_polyline();
+    d_->end_block();
+}
+
+void SvgReport::end_drawing(int status) {
+    Drawing& d = *d_;
+    if (status == 0) {
+        d.flush_polyline();
+        d.end_block();
+        d.write(out_);
+    }
+    d_.reset();
+}
+
+}  // namespace dxf::modern

@@ -1,5 +1,10 @@
-// The SVG writer of the modern reading: a plan view of the drawing.
+// The SVG writer of the modern reading: a plan view of the drawing's
+// ENTITIES, block inserts drawn from the BLOCKS section, each layer of the
+// LAYER table a group with its colour. The document is held until the
+// drawing has been read to its end and written whole then, or not at all.
 #pragma once
+
+#include <memory>
 
 #include "io/stream.h"
 #include "reports/renderer.h"
@@ -8,13 +13,30 @@ namespace dxf::modern {
 
 class SvgReport final : public Renderer {
 public:
-    explicit SvgReport(Stream& out) : out_(out) {}
-    void begin_drawing(const DrawingInfo&) override {}
+    explicit SvgReport(Stream& out);
+    ~SvgReport() override;
+    SvgReport(const SvgReport&) = delete;
+    SvgReport& operator=(const SvgReport&) = delete;
+
+    void begin_drawing(const DrawingInfo& info) override;
     void comment(std::string_view) override {}
-    void entity(Section, const Record&) override {}
+    bool wants(Section) const override { return true; }
+    void entity(Section s, const Record& e) override;
+    void end_section(Section s) override;
+    void end_drawing(int status) override;
+
+    // A block nested deeper than this is not drawn.
+    static constexpr int kMaxDepth = 32;
+    // Nor one past this many entities drawn from blocks in all: an array
+    // insert, or blocks that each insert the next many times, can ask for
+    // copies without end.
+    static constexpr long long kMaxFromBlocks = 1LL << 22;
+
+    struct Drawing;
 
 private:
     Stream& out_;
+    std::unique_ptr<Drawing> d_;
 };
 
 }  // namespace dxf::modern

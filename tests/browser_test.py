@@ -1,0 +1,300 @@
+#!/usr/bin/env python3
+"""The SVG writer seen in a real browser: small drawings go through
+`dxf --svg`, headless Chromium renders each document to a PNG, and the
+checks look at the picture's pixels, not at the markup.
+
+  - one horizontal line is dark pixels along one row, and nothing else;
+  - a red circle is red pixels on a ring of the expected radius;
+  - a block inserted twice shows twice, each copy where its insert puts it,
+    at its scale and in its insert's colour (y up: the second one higher);
+  - a TEXT is drawn inside the box its height and place give;
+  - samples/kinds.svg is what `dxf --svg samples/kinds.dxf` writes, and it
+    renders in the colours of its layers.
+
+The PNGs are written to the folder named by DXF_BROWSER_ARTEFACTS, which is
+kept, or else to a temporary folder that is removed afterwards.
+
+usage: browser_test.py DXF SAMPLES_DIR
+"""
+import math
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import zlib
+
+
+def chromium():
+    for name in (os.environ.get("CHROMIUM"), "chromium", "chromium-browser"):
+        if name and shutil.which(name):
+            return shutil.which(name)
+    return None
+
+
+def render(browser, svg_path, png_path, width, height):
+    """Renders the document at the window size given, CSS pixel for pixel."""
+    with tempfile.TemporaryDirectory() as profile:
+        cmd = [browser, "--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+               "--disable-component-update", "--disable-sync", "--hide-scrollbars",
+               "--force-device-scale-factor=1", "--disable-dev-shm-usage", f"--user-data-dir={profile}",
+               f"--screenshot={png_path}", f"--window-size={width},{height}"]
+        if os.geteuid() == 0:
+            cmd.append("--no-sandbox")  # the sandbox refuses to run as root
+        cmd.append("file://" + os.path.abspath(svg_path))
+        subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
+    if not os.path.exists(png_path):
+        raise AssertionError(f"chromium wrote no {png_path}")
+    return read_png(png_path)
+
+
+def read_png(path):
+    """(width, height, rows of (r, g, b) tuples) of an 8-bit RGB or RGBA PNG."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise AssertionError(f"{path} is not a PNG")
+    pos, idat, header = 8, [], None
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat.append(body)
+        pos += 12 + length
+    width, height, depth, colour, _, _, interlace = header
+    if depth != 8 or colour not in (2, 6) or interlace:
+        raise AssertionError(f"{path}: an 8-bit RGB(A) PNG without interlace is expected")
+    bpp = 3 if colour == 2 else 4
+    raw = zlib.decompress(b"".join(idat))
+    stride = width * bpp
+    rows, prev = [], bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - bpp] if i >= bpp else 0
+            b = prev[i]
+            c = prev[i - bpp] if i >= bpp else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append([tuple(line[x * bpp:x * bpp + 3]) for x in range(width)])
+        prev = line
+    return width, height, rows
+
+
+def pixels(image, test):
+    _, _, rows = image
+    return [(x, y) for y, row in enumerate(rows) for x, p in enumerate(row) if test(p)]
+
+
+def dark(p):
+    return max(p) < 128
+
+
+def inked(p):
+    return min(p) < 224  # anything but the white background
+
+
+def red(p):
+    # Pure red where a stroke covers a whole pixel, pink where it covers
+    # part of one.
+    return p[0] > 200 and p[1] < 200 and abs(p[1] - p[2]) < 30
+
+
+def blue(p):
+    return p[2] > 180 and p[0] < 90 and p[1] < 90
+
+
+def green(p):
+    return p[1] > 180 and p[0] < 90 and p[2] < 90
+
+
+def view(svg_path, width, height):
+    """The map from world coordinates to pixels of a document's view box
+    in a window of the size given, centred and scaled to fit."""
+    with open(svg_path) as f:
+        text = f.read()
+    start = text.index('viewBox="') + 9
+    x, y, w, h = map(float, text[start:text.index('"', start)].split())
+    scale = min(width / w, height / h)
+    left, top = (width - w * scale) / 2, (height - h * scale) / 2
+    return lambda wx, wy: (left + (wx - x) * scale, top + (-wy - y) * scale), scale
+
+
+def box(points):
+    xs, ys = [x for x, _ in points], [y for _, y in points]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def drawing(*entities, blocks=""):
+    """A drawing of the entities given as (code, value) pairs, one list each."""
+    def groups(pairs):
+        return "".join(f"{c:>3}\n{v}\n" for c, v in pairs)
+    text = ""
+    if blocks:
+        text += groups([(0, "SECTION"), (2, "BLOCKS")]) + blocks + groups([(0, "ENDSEC")])
+    text += groups([(0, "SECTION"), (2, "ENTITIES")])
+    text += "".join(groups(e) for e in entities)
+    return text + groups([(0, "ENDSEC"), (0, "EOF")])
+
+
+class Run:
+    def __init__(self, dxf, browser, work, artefacts):
+        self.dxf, self.browser, self.work, self.artefacts = dxf, browser, work, artefacts
+        self.failures = []
+
+    def picture(self, name, dxf_text, width, height):
+        path = os.path.join(self.work, name + ".dxf")
+        with open(path, "w") as f:
+            f.write(dxf_text)
+        return self.picture_of(name, path, width, height)
+
+    def picture_of(self, name, dxf_path, width, height):
+        svg = os.path.join(self.work, name + ".svg")
+        with open(svg, "wb") as f:
+            p = subprocess.run([self.dxf, "--svg", dxf_path], stdout=f)
+        if p.returncode != 0:
+            raise AssertionError(f"dxf --svg {dxf_path}: status {p.returncode}")
+        return render(self.browser, svg, os.path.join(self.artefacts, name + ".png"), width, height)
+
+    def check(self, name, fn):
+        try:
+            fn()
+            print(f"ok - {name}")
+        except AssertionError as e:
+            self.failures.append(name)
+            print(f"not ok - {name}: {e}")
+
+
+def expect(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def one_line(run):
+    # 104 by 4 units (a margin of 2) in a window of 400 by 201: the line
+    # lies along the middle of row 100, one pixel wide whatever the scale.
+    image = run.picture("line", drawing([(0, "LINE"), (10, 0), (20, 0), (11, 100), (21, 0)]), 400, 201)
+    ink = pixels(image, inked)
+    rows = {y for _, y in ink}
+    expect(rows == {100}, f"ink in rows {sorted(rows)[:10]}, not in row 100 alone")
+    xs = sorted(x for x, _ in ink)
+    scale = 400 / 104
+    expect(abs(xs[0] - 2 * scale) <= 2 and abs(xs[-1] - 102 * scale) <= 2,
+           f"the line runs from x={xs[0]} to x={xs[-1]}, not from {2 * scale:.0f} to {102 * scale:.0f}")
+    expect(len(xs) >= 0.95 * 100 * scale, f"the line has gaps: {len(xs)} pixels")
+    expect(all(dark(image[2][100][x]) for x in range(xs[0] + 2, xs[-1] - 2)), "the line is not dark all along")
+
+
+def red_circle(run):
+    # Radius 10 in a view 20.8 wide (margin 0.4), 301 pixels: 144.7 pixels
+    # about the window's middle.
+    image = run.picture("circle", drawing([(0, "CIRCLE"), (62, 1), (10, 0), (20, 0), (40, 10)]), 301, 301)
+    scale, centre = 301 / 20.8, 150.5
+    radius = 10 * scale
+    reds = pixels(image, red)
+    expect(len(reds) > 2 * math.pi * radius * 0.9, f"only {len(reds)} red pixels")
+    off = [(x, y) for x, y in reds if abs(math.hypot(x + 0.5 - centre, y + 0.5 - centre) - radius) > 2]
+    expect(not off, f"{len(off)} red pixels off the ring, e.g. {off[:3]}")
+    octants = {int((math.atan2(y + 0.5 - centre, x + 0.5 - centre) + math.pi) / (math.pi / 4)) % 8 for x, y in reds}
+    expect(octants == set(range(8)), f"the ring is broken: red in octants {sorted(octants)} only")
+    others = pixels(image, lambda p: inked(p) and not red(p))
+    # Anti-aliasing tints the ring's edge; nothing lies away from it.
+    far = [(x, y) for x, y in others if abs(math.hypot(x + 0.5 - centre, y + 0.5 - centre) - radius) > 2]
+    expect(not far, f"{len(far)} other pixels away from the ring, e.g. {far[:3]}")
+
+
+def block_twice(run):
+    # A square of 10 filled in its insert's colour (BYBLOCK), inserted at
+    # (0,0) in blue and at (30,20) twice the size in green. The view is 52
+    # by 42 units (margin 1) in 520 by 420 pixels: 10 pixels a unit.
+    square = ("  0\nBLOCK\n  2\nSQUARE\n 10\n0\n 20\n0\n 30\n0\n"
+              "  0\nSOLID\n 62\n0\n 10\n0\n 20\n0\n 11\n10\n 21\n0\n 12\n0\n 22\n10\n 13\n10\n 23\n10\n"
+              "  0\nENDBLK\n")
+    image = run.picture("block", drawing([(0, "INSERT"), (2, "SQUARE"), (62, 5), (10, 0), (20, 0)],
+                                         [(0, "INSERT"), (2, "SQUARE"), (62, 3), (10, 30), (20, 20),
+                                          (41, 2), (42, 2), (43, 2)], blocks=square), 520, 420)
+    blues, greens = pixels(image, blue), pixels(image, green)
+    expect(blues and greens, f"{len(blues)} blue and {len(greens)} green pixels: the block does not show twice")
+    # World (x, y) is pixel (10 (x + 1), 10 (41 - y)).
+    for name, found, want in (("blue", blues, (10, 310, 110, 410)), ("green", greens, (310, 10, 510, 210))):
+        got = box(found)
+        expect(all(abs(g - w) <= 2 for g, w in zip(got, (want[0], want[1], want[2] - 1, want[3] - 1))),
+               f"the {name} square covers {got}, not {want}")
+        area = (want[2] - want[0]) * (want[3] - want[1])
+        expect(len(found) >= 0.97 * area, f"the {name} square is not filled: {len(found)} of {area} pixels")
+    expect(box(greens)[3] < box(blues)[1], "the copy inserted higher up is not drawn higher up")
+
+
+def text_in_its_box(run):
+    # "HHHH" 10 high with its baseline from (0,0), and a dot at (60,20)
+    # that stays aside: capitals 7 to 10 high (the font's own), on the
+    # baseline, from the insertion point on, about 0.6 of their height each.
+    image = run.picture("text", drawing([(0, "TEXT"), (10, 0), (20, 0), (40, 10), (1, "HHHH")],
+                                        [(0, "POINT"), (10, 60), (20, 20)]), 600, 300)
+    to_pixel, scale = view(os.path.join(run.work, "text.svg"), 600, 300)
+    ox, oy = to_pixel(0, 0)
+    dot_x, _ = to_pixel(60, 20)
+    ink = [(x, y) for x, y in pixels(image, dark) if x < dot_x - 10]
+    expect(ink, "no text drawn")
+    x0, y0, x1, y1 = box(ink)
+    expect(abs(y1 + 1 - oy) <= 2, f"the letters stand on row {y1}, not on the baseline at {oy:.0f}")
+    expect(6 * scale <= y1 - y0 <= 10 * scale,
+           f"the letters are {y1 - y0} pixels high for a height of {10 * scale:.0f}")
+    expect(ox <= x0 <= ox + 2 * scale and ox + 15 * scale <= x1 <= ox + 35 * scale,
+           f"the letters run from x={x0} to x={x1}, from the insertion point at {ox:.0f}")
+
+
+def kinds(run, samples):
+    source = os.path.join(samples, "kinds.dxf")
+    with open(os.path.join(samples, "kinds.svg"), "rb") as f:
+        kept = f.read()
+    written = subprocess.run([run.dxf, "--svg", source], stdout=subprocess.PIPE).stdout
+    expect(written == kept, "samples/kinds.svg is not what dxf --svg samples/kinds.dxf writes")
+    image = run.picture_of("kinds", source, 1040, 690)
+    counts = {name: len(pixels(image, test)) for name, test in
+              (("red", red), ("green", green), ("blue", blue),
+               ("magenta", lambda p: p[0] > 180 and p[2] > 180 and p[1] < 90),
+               ("orange", lambda p: p[0] > 200 and 90 < p[1] < 170 and p[2] < 60))}
+    missing = [name for name, n in counts.items() if n < 50]
+    expect(not missing, f"no {' or '.join(missing)} in the picture ({counts})")
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    dxf, samples = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    browser = chromium()
+    if not browser:
+        # Skipped, not failed, on a machine without a browser; CI has one.
+        print("skipped: no chromium (Debian's chromium package)")
+        return 77
+    keep = os.environ.get("DXF_BROWSER_ARTEFACTS")
+    with tempfile.TemporaryDirectory() as work:
+        artefacts = keep or work
+        os.makedirs(artefacts, exist_ok=True)
+        run = Run(dxf, browser, work, artefacts)
+        run.check("one horizontal line is one row of dark pixels", lambda: one_line(run))
+        run.check("a red circle is a red ring of its radius", lambda: red_circle(run))
+        run.check("a block inserted twice shows twice", lambda: block_twice(run))
+        run.check("a text lies in its box", lambda: text_in_its_box(run))
+        run.check("samples/kinds.svg is current and shows its colours", lambda: kinds(run, samples))
+        if keep:
+            print(f"the pictures are in {keep}")
+    print(f"{5 - len(run.failures)} passed, {len(run.failures)} failed")
+    return 1 if run.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

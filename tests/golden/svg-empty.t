@@ -1,0 +1,21 @@
+--svg on a drawing with nothing to draw: a whole document all the same,
+with a view box of its own, the white background and the group of layer 0.
+=== args
+--svg
+in
+=== in.dxf
+  0
+SECTION
+  2
+ENTITIES
+  0
+ENDSEC
+  0
+EOF
+=== out
+<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="0 0 1 1" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="sans-serif">
+<rect x="0" y="0" width="1" height="1" fill="#ffffff"/>
+<g data-layer="0" color="#000000" stroke="currentColor"/>
+</svg>
+

@@ -1,0 +1,727 @@
+--svg stops where blocks go on for ever or nowhere, drawing the rest and
+noting each such block once, in a comment after the drawing: a block that
+inserts itself is drawn once, a pair that insert each other once each
+(PING in PONG in PING), an INSERT of a block that the drawing lacks is not
+drawn, and blocks are followed 32 deep (L0 .. L31 of a chain of 35); a
+block defined after ENTITIES is drawn where it is inserted.
+=== args
+--svg
+in
+=== in.dxf
+  0
+SECTION
+  2
+BLOCKS
+  0
+BLOCK
+  2
+SELF
+  0
+LINE
+ 10
+0
+ 20
+0
+ 11
+1
+ 21
+0
+  0
+INSERT
+  2
+SELF
+ 10
+1
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+PING
+  0
+LINE
+ 10
+0
+ 20
+1
+ 11
+1
+ 21
+1
+  0
+INSERT
+  2
+PONG
+ 10
+1
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+PONG
+  0
+LINE
+ 10
+0
+ 20
+1
+ 11
+1
+ 21
+1
+  0
+INSERT
+  2
+PING
+ 10
+1
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+BROKEN
+  0
+LINE
+ 10
+0
+ 20
+2
+ 11
+1
+ 21
+2
+  0
+INSERT
+  2
+NOWHERE
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L0
+  0
+LINE
+ 10
+0
+ 20
+3
+ 11
+1
+ 21
+3
+  0
+INSERT
+  2
+L1
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L1
+  0
+INSERT
+  2
+L2
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L2
+  0
+INSERT
+  2
+L3
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L3
+  0
+INSERT
+  2
+L4
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L4
+  0
+INSERT
+  2
+L5
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L5
+  0
+INSERT
+  2
+L6
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L6
+  0
+INSERT
+  2
+L7
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L7
+  0
+INSERT
+  2
+L8
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L8
+  0
+INSERT
+  2
+L9
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L9
+  0
+INSERT
+  2
+L10
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L10
+  0
+INSERT
+  2
+L11
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L11
+  0
+INSERT
+  2
+L12
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L12
+  0
+INSERT
+  2
+L13
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L13
+  0
+INSERT
+  2
+L14
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L14
+  0
+INSERT
+  2
+L15
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L15
+  0
+INSERT
+  2
+L16
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L16
+  0
+INSERT
+  2
+L17
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L17
+  0
+INSERT
+  2
+L18
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L18
+  0
+INSERT
+  2
+L19
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L19
+  0
+INSERT
+  2
+L20
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L20
+  0
+INSERT
+  2
+L21
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L21
+  0
+INSERT
+  2
+L22
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L22
+  0
+INSERT
+  2
+L23
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L23
+  0
+INSERT
+  2
+L24
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L24
+  0
+INSERT
+  2
+L25
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L25
+  0
+INSERT
+  2
+L26
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L26
+  0
+INSERT
+  2
+L27
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L27
+  0
+INSERT
+  2
+L28
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L28
+  0
+INSERT
+  2
+L29
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L29
+  0
+INSERT
+  2
+L30
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L30
+  0
+INSERT
+  2
+L31
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L31
+  0
+INSERT
+  2
+L32
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L32
+  0
+LINE
+ 10
+0
+ 20
+3
+ 11
+1
+ 21
+3
+  0
+INSERT
+  2
+L33
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L33
+  0
+LINE
+ 10
+0
+ 20
+3
+ 11
+1
+ 21
+3
+  0
+INSERT
+  2
+L34
+ 10
+0.01
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+L34
+  0
+LINE
+ 10
+0
+ 20
+3
+ 11
+1
+ 21
+3
+  0
+ENDBLK
+  0
+ENDSEC
+  0
+SECTION
+  2
+ENTITIES
+  0
+INSERT
+  2
+SELF
+ 10
+0
+ 20
+0
+  0
+INSERT
+  2
+PING
+ 10
+0
+ 20
+0
+  0
+INSERT
+  2
+SELF
+ 10
+0
+ 20
+0
+  0
+INSERT
+  2
+BROKEN
+ 10
+0
+ 20
+0
+  0
+INSERT
+  2
+L0
+ 10
+0
+ 20
+0
+  0
+INSERT
+  2
+LATER
+ 10
+0
+ 20
+4
+  0
+ENDSEC
+  0
+SECTION
+  2
+BLOCKS
+  0
+BLOCK
+  2
+LATER
+  0
+LINE
+ 10
+0
+ 20
+0
+ 11
+1
+ 21
+0
+  0
+ENDBLK
+  0
+ENDSEC
+  0
+EOF
+=== out
+<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-0.08 -4.08 2.16 4.16" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="sans-serif">
+<rect x="-0.08" y="-4.08" width="2.16" height="4.16" fill="#ffffff"/>
+<g data-layer="0" color="#000000" stroke="currentColor">
+<path d="M0 0L1 0" vector-effect="non-scaling-stroke"/>
+<path d="M0 -1L1 -1" vector-effect="non-scaling-stroke"/>
+<path d="M1 -1L2 -1" vector-effect="non-scaling-stroke"/>
+<path d="M0 0L1 0" vector-effect="non-scaling-stroke"/>
+<path d="M0 -2L1 -2" vector-effect="non-scaling-stroke"/>
+<path d="M0 -3L1 -3" vector-effect="non-scaling-stroke"/>
+<path d="M0 -4L1 -4" vector-effect="non-scaling-stroke"/>
+</g>
+<!-- block "SELF" not drawn: it is inserted inside itself -->
+<!-- block "PING" not drawn: it is inserted inside itself -->
+<!-- block "NOWHERE" not drawn: the drawing has no such block -->
+<!-- block "L32" not drawn: blocks nested more than 32 deep -->
+</svg>
+

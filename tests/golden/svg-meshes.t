@@ -1,0 +1,422 @@
+--svg polylines in space: a 3D POLYLINE (70 & 8) by its world points; a
+polygon mesh (70 & 16) of M by N vertices (71, 72) as the lines of its rows
+and columns, closed in N (70 & 32) and in M (70 & 1); a polyface mesh (70 &
+64) by the visible edges of its faces (an edge after a negative index is
+invisible, an index past the vertices is ignored). A 3DFACE by its visible
+edges (70 bit K hides edge K); SOLID and TRACE filled, their corners in the
+order 1, 2, 4, 3, a SOLID without a fourth corner a triangle.
+=== args
+--svg
+in
+=== in.dxf
+  0
+SECTION
+  2
+ENTITIES
+  0
+POLYLINE
+ 66
+1
+ 10
+0
+ 20
+0
+ 30
+0
+ 70
+8
+ 70
+9
+  0
+VERTEX
+ 10
+0
+ 20
+5
+ 30
+0
+ 70
+32
+  0
+VERTEX
+ 10
+2
+ 20
+5
+ 30
+9
+ 70
+32
+  0
+VERTEX
+ 10
+2
+ 20
+7
+ 30
+0
+ 70
+32
+  0
+SEQEND
+  0
+POLYLINE
+ 66
+1
+ 10
+0
+ 20
+0
+ 30
+0
+ 70
+49
+ 71
+3
+ 72
+3
+  0
+VERTEX
+ 10
+0
+ 20
+0
+ 30
+0
+ 70
+64
+  0
+VERTEX
+ 10
+1
+ 20
+0
+ 30
+0
+ 70
+64
+  0
+VERTEX
+ 10
+2
+ 20
+0
+ 30
+0
+ 70
+64
+  0
+VERTEX
+ 10
+0
+ 20
+1
+ 30
+0
+ 70
+64
+  0
+VERTEX
+ 10
+1
+ 20
+1
+ 30
+1
+ 70
+64
+  0
+VERTEX
+ 10
+2
+ 20
+1
+ 30
+2
+ 70
+64
+  0
+VERTEX
+ 10
+0
+ 20
+2
+ 30
+0
+ 70
+64
+  0
+VERTEX
+ 10
+1
+ 20
+2
+ 30
+2
+ 70
+64
+  0
+VERTEX
+ 10
+2
+ 20
+2
+ 30
+4
+ 70
+64
+  0
+SEQEND
+  0
+POLYLINE
+ 66
+1
+ 10
+0
+ 20
+0
+ 30
+0
+ 70
+64
+ 71
+4
+ 72
+3
+  0
+VERTEX
+ 10
+10
+ 20
+0
+ 30
+0
+ 70
+192
+  0
+VERTEX
+ 10
+12
+ 20
+0
+ 30
+0
+ 70
+192
+  0
+VERTEX
+ 10
+12
+ 20
+2
+ 30
+0
+ 70
+192
+  0
+VERTEX
+ 10
+10
+ 20
+2
+ 30
+0
+ 70
+192
+  0
+VERTEX
+ 10
+0
+ 20
+0
+ 30
+0
+ 70
+128
+ 71
+1
+ 72
+2
+ 73
+-3
+  0
+VERTEX
+ 10
+0
+ 20
+0
+ 30
+0
+ 70
+128
+ 71
+3
+ 72
+4
+ 73
+1
+  0
+VERTEX
+ 10
+0
+ 20
+0
+ 30
+0
+ 70
+128
+ 71
+1
+ 72
+9
+ 73
+2
+  0
+SEQEND
+  0
+3DFACE
+ 10
+15
+ 20
+0
+ 30
+0
+ 11
+17
+ 21
+0
+ 31
+0
+ 12
+17
+ 22
+2
+ 32
+0
+ 13
+15
+ 23
+2
+ 33
+0
+  0
+3DFACE
+ 10
+20
+ 20
+0
+ 30
+0
+ 11
+22
+ 21
+0
+ 31
+0
+ 12
+22
+ 22
+2
+ 32
+0
+ 13
+20
+ 23
+2
+ 33
+0
+ 70
+5
+  0
+3DFACE
+ 10
+25
+ 20
+0
+ 30
+0
+ 11
+27
+ 21
+0
+ 31
+0
+ 12
+26
+ 22
+2
+ 32
+0
+  0
+SOLID
+ 10
+0
+ 20
+10
+ 11
+2
+ 21
+10
+ 12
+0
+ 22
+12
+ 13
+2
+ 23
+12
+ 62
+1
+  0
+SOLID
+ 10
+5
+ 20
+10
+ 11
+7
+ 21
+10
+ 12
+6
+ 22
+12
+  0
+TRACE
+ 10
+10
+ 20
+10
+ 11
+12
+ 21
+10
+ 12
+10
+ 22
+11
+ 13
+12
+ 23
+11
+  0
+ENDSEC
+  0
+EOF
+=== out
+<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-0.54 -12.54 28.08 13.08" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="sans-serif">
+<rect x="-0.54" y="-12.54" width="28.08" height="13.08" fill="#ffffff"/>
+<g data-layer="0" color="#000000" stroke="currentColor">
+<path d="M0 -5L2 -5L2 -7Z" vector-effect="non-scaling-stroke"/>
+<path d="M0 0L1 0L2 0ZM0 -1L1 -1L2 -1ZM0 -2L1 -2L2 -2ZM0 0L0 -1L0 -2ZM1 0L1 -1L1 -2ZM2 0L2 -1L2 -2Z" vector-effect="non-scaling-stroke"/>
+<path d="M10 0L12 0M12 0L12 -2M12 -2L10 -2M10 -2L10 0M10 0L12 -2M12 0L10 0" vector-effect="non-scaling-stroke"/>
+<path d="M15 0L17 0L17 -2L15 -2Z" vector-effect="non-scaling-stroke"/>
+<path d="M22 0L22 -2M20 -2L20 0" vector-effect="non-scaling-stroke"/>
+<path d="M25 0L27 0L26 -2L26 -2Z" vector-effect="non-scaling-stroke"/>
+<path d="M0 -10L2 -10L2 -12L0 -12Z" stroke="none" fill="#ff0000"/>
+<path d="M5 -10L7 -10L6 -12Z" stroke="none" fill="currentColor"/>
+<path d="M10 -10L12 -10L12 -11L10 -11Z" stroke="none" fill="currentColor"/>
+</g>
+</svg>
+
