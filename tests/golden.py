@@ -8,6 +8,7 @@ so a content that ends in a line feed ends with an empty line. Sections:
   in.dxf [crlf] [escaped]  the drawing, written to in.dxf; crlf ends every
                            line with CR LF; escaped decodes \\r \\0 \\\\ and \\xHH
   in.dxf from=PATH         the drawing is the file PATH of the repository
+                           (so is an expected output, out from=PATH)
   file:NAME [FLAGS]        one more file NAME (a slash makes folders), flags as
                            for in.dxf; not twinned, but present for every run
   dir:NAME                 an empty folder NAME
@@ -143,7 +144,7 @@ def parse(path):
         elif key == "args":
             case["args"] = body
         elif key in ("out", "err", "err.r12", "err.r12x", "err.r13"):
-            case[key] = decode(text, flags)
+            case[key] = content(text, flags, path)
         elif key == "status":
             case["status"] = int(text.strip())
         elif key == "ascii-only":
