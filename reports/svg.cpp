@@ -18,6 +18,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "io/encoding.h"
 #include "reports/aci.h"
 #include "reports/geometry.h"
 
@@ -208,56 +209,8 @@ void put_utf8(std::string& out, std::uint32_t cp) {
     }
 }
 
-// Bytes 0x80-0x9F of Windows-1252, the code page of most drawings that
-// are not UTF-8; 0 where it has none.
-constexpr std::uint16_t kCp1252[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  //
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,       //
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  //
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-// The length of the well-formed UTF-8 sequence at s[i] (2-4), or 0.
-std::size_t utf8_length(std::string_view s, std::size_t i) {
-    auto b = [&](std::size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u; };
-    unsigned c = b(i);
-    auto cont = [&](std::size_t k) { return (b(k) & 0xC0) == 0x80; };
-    if (c >= 0xC2 && c <= 0xDF) return cont(i + 1) ? 2 : 0;
-    if (c >= 0xE0 && c <= 0xEF) {
-        unsigned c1 = b(i + 1);
-        if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 >= 0xA0)) return 0;
-        if (!cont(i + 1) || !cont(i + 2)) return 0;
-        if (c == 0xEF && c1 == 0xBF && b(i + 2) >= 0xBE) return 0;  // U+FFFE, U+FFFF
-        return 3;
-    }
-    if (c >= 0xF0 && c <= 0xF4) {
-        unsigned c1 = b(i + 1);
-        if ((c == 0xF0 && c1 < 0x90) || (c == 0xF4 && c1 >= 0x90)) return 0;
-        return cont(i + 1) && cont(i + 2) && cont(i + 3) ? 4 : 0;
-    }
-    return 0;
-}
-
-// Appends the drawing's bytes as UTF-8: well-formed UTF-8 as it is, any
-// other byte read as Windows-1252.
-void append_bytes(std::string& out, std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-            ++i;
-            continue;
-        }
-        if (std::size_t n = utf8_length(s, i)) {
-            out.append(s.data() + i, n);
-            i += n;
-            continue;
-        }
-        put_utf8(out, c < 0xA0 ? (kCp1252[c - 0x80] ? kCp1252[c - 0x80] : 0xFFFD) : c);
-        ++i;
-    }
-}
-
-// Escapes UTF-8 text (from append_bytes) for an element or an attribute;
+// Escapes UTF-8 text (from the drawing's decoder) for an element or an
+// attribute;
 // control characters become the replacement character.
 void escape(std::string& out, std::string_view s) {
     std::size_t from = 0;
@@ -290,27 +243,9 @@ bool plain_ascii(std::string_view s) {
     return true;
 }
 
-int hex_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// \U+XXXX at s[i]: its code point, or -1.
-long unicode_escape(std::string_view s, std::size_t i) {
-    if (i + 7 > s.size() || s[i] != '\\' || (s[i + 1] != 'U' && s[i + 1] != 'u') || s[i + 2] != '+') return -1;
-    long cp = 0;
-    for (std::size_t k = i + 3; k < i + 7; ++k) {
-        int h = hex_value(s[k]);
-        if (h < 0) return -1;
-        cp = cp * 16 + h;
-    }
-    return cp;
-}
-
-// A TEXT value as shown: the %% codes of degree, plus-minus, diameter and
-// percent read, the underline and overline switches dropped, \U+XXXX read.
+// A TEXT value (decoded, \U+XXXX read) as shown: the %% codes of degree,
+// plus-minus, diameter and percent read, the underline and overline
+// switches dropped.
 void text_value(std::string& raw, std::string_view s) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '%' && i + 2 < s.size() && s[i + 1] == '%') {
@@ -328,17 +263,12 @@ void text_value(std::string& raw, std::string_view s) {
                 continue;
             }
         }
-        if (long cp = unicode_escape(s, i); cp >= 0) {
-            put_utf8(raw, static_cast<std::uint32_t>(cp));
-            i += 6;
-            continue;
-        }
         raw += s[i];
     }
 }
 
-// An MTEXT value as shown: formatting codes and braces dropped, \P a new
-// line, a stacked fraction as a/b, \U+XXXX read.
+// An MTEXT value (decoded, \U+XXXX read) as shown: formatting codes and
+// braces dropped, \P a new line, a stacked fraction as a/b.
 void mtext_value(std::string& raw, std::string_view s) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         char c = s[i];
@@ -351,11 +281,6 @@ void mtext_value(std::string& raw, std::string_view s) {
         }
         if (c != '\\' || i + 1 == s.size()) {
             raw += c;
-            continue;
-        }
-        if (long cp = unicode_escape(s, i); cp >= 0) {
-            put_utf8(raw, static_cast<std::uint32_t>(cp));
-            i += 6;
             continue;
         }
         char d = s[++i];
@@ -630,6 +555,10 @@ Kind kind_of(const Record& e) {
 }  // namespace
 
 struct SvgReport::Drawing {
+    // The drawing's strings as UTF-8, by its version and code page.
+    TextDecoder decoder;
+    std::string decoded;
+
     std::vector<Layer> layers;
     NameIndex layer_index;
     std::string last_layer_name;
@@ -938,13 +867,15 @@ struct SvgReport::Drawing {
         b.k.put(up);
         b.k.num.push_back(first);
         b.k.num.push_back(step);
-        append_bytes(b.k.text, raw);
+        b.k.text += raw;
         s.text_len = static_cast<std::uint32_t>(b.k.text.size() - s.text);
     }
 
     void text_entity(Builder& b, const Record& e, bool attrib) {
+        decoded.clear();
+        decoder.decode(e.text[1], decoded);
         raw.clear();
-        text_value(raw, e.text[1]);
+        text_value(raw, decoded);
         int h = e.integer[72], v = e.integer[attrib ? 74 : 73];
         bool fitted = h == 3 || h == 5;  // between its two points
         Vec3 p = point_of(e, 10);
@@ -970,9 +901,11 @@ struct SvgReport::Drawing {
     }
 
     void mtext_entity(Builder& b, const Record& e) {
+        decoded.clear();
+        decoder.decode(e.text[3], decoded);
+        decoder.decode(e.text[1], decoded);
         raw.clear();
-        mtext_value(raw, e.text[3]);
-        mtext_value(raw, e.text[1]);
+        mtext_value(raw, decoded);
         Vec3 n = unit(normal_of(e));
         Vec3 dir;
         if (e.has(11) || e.has(21) || e.has(31)) {
@@ -1027,7 +960,7 @@ struct SvgReport::Drawing {
 
     std::string shown_name(std::string_view name) {
         std::string utf8, out;
-        append_bytes(utf8, name);
+        decoder.decode(name, utf8);
         escape(out, utf8);
         // A comment holds no "--".
         for (std::size_t i = 0; (i = out.find("--", i)) != std::string::npos;) out.replace(i, 2, "-\\x2D");
@@ -1369,7 +1302,7 @@ struct SvgReport::Drawing {
         for (const Layer& l : layers) {
             scratch.clear();
             std::string utf8;
-            append_bytes(utf8, l.name);
+            decoder.decode(l.name, utf8);
             escape(scratch, utf8);
             out.write("<g data-layer=\"");
             out.write(scratch);
@@ -1398,6 +1331,11 @@ SvgReport::~SvgReport() = default;
 void SvgReport::begin_drawing(const DrawingInfo&) {
     d_ = std::make_unique<Drawing>();
     d_->layer("0");
+}
+
+void SvgReport::header(const Header& h) {
+    d_->decoder.reset(h.has_acadver ? std::string_view(h.acadver) : std::string_view(),
+                      h.has_codepage ? std::string_view(h.codepage) : std::string_view());
 }
 
 void SvgReport::entity(Section s, const Record& e) {

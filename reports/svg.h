@@ -19,6 +19,7 @@ public:
     SvgReport& operator=(const SvgReport&) = delete;
 
     void begin_drawing(const DrawingInfo& info) override;
+    void header(const Header& h) override;
     void comment(std::string_view) override {}
     bool wants(Section) const override { return true; }
     void entity(Section s, const Record& e) override;
