@@ -1,9 +1,10 @@
 // Fuzz target: whole runs over a drawing in memory, ASCII or binary as its
 // first bytes decide, through the same code as the command line: once as
-// the classic report, once in the modern mode, once as JSON Lines. The
-// output streams go to sinks that only count, except the JSON one, whose
-// every line must be a JSON object (RFC 8259, UTF-8): a line that is not
-// aborts the run.
+// the classic report, once in the modern mode, once as JSON Lines, once as
+// an SVG picture. The output streams go to sinks that only count, except
+// the JSON one, whose every line must be a JSON object (RFC 8259, UTF-8),
+// and the SVG one, whose document must be whole after a run that read the
+// drawing and absent after one that did not: anything else aborts the run.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -168,11 +169,11 @@ private:
     std::string line_;
 };
 
-void run(std::string_view bytes, int argc, const char* const* argv, dxf::Sink& out) {
+int run(std::string_view bytes, int argc, const char* const* argv, dxf::Sink& out) {
     dxf::MemoryOpener opener(bytes);
     CountingSink err;
     dxf::Console con(out, err);
-    dxf::run(argc, argv, opener, con);
+    return dxf::run(argc, argv, opener, con);
 }
 
 }  // namespace
@@ -188,5 +189,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* lines[] = {"dxf", "--json", "in"};
     run(bytes, 3, lines, json);
     json.finish();
+    // The picture is whole, or absent when the drawing is not.
+    dxf::StringSink svg;
+    const char* picture[] = {"dxf", "--svg", "in"};
+    int status = run(bytes, 3, picture, svg);
+    constexpr std::string_view kEnd = "</svg>\n";
+    bool whole = svg.data.size() >= kEnd.size() && svg.data.compare(svg.data.size() - kEnd.size(), kEnd.size(), kEnd) == 0;
+    if (status == 0 ? !whole : !svg.data.empty()) std::abort();
     return 0;
 }
