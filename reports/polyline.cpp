@@ -11,15 +11,6 @@ namespace {
 
 const char* open_or_closed(int flags, int bit) { return flags & bit ? "Closed" : "Open"; }
 
-const char* surface_text(int type) {
-    switch (type) {
-    case 5: return "\n          quadratic B-spline surface";
-    case 6: return "\n          cubic B-spline surface";
-    case 8: return "\n          Bezier surface";
-    default: return "\n          No smooth surface fitted";
-    }
-}
-
 }  // namespace
 
 void pline(const Entity& e, Reports& r) {
@@ -27,20 +18,8 @@ void pline(const Entity& e, Reports& r) {
     int flags = e.igroup[70];
     char* p = r.out.begin();
     if (flags & 16) {
-        m.mflag = e.igroup[70];
-        m.msize = e.igroup[71];
-        m.nsize = e.igroup[72];
-        p = put(p, "\nPolyline: This is a 3D Polygon Mesh\n          With M=");
-        p = format_d(p, m.msize);
-        p = put(p, " (");
-        p = put(p, open_or_closed(m.mflag, 1));
-        p = put(p, "), N=");
-        p = format_d(p, m.nsize);
-        p = put(p, " (");
-        p = put(p, open_or_closed(m.mflag, 32));
-        *p++ = ')';
-        p = put(p, surface_text(e.igroup[75]));
-        m.inmesh = 1;
+        *p++ = '\n';
+        p = mesh_head(p, m, e.igroup[70], e.igroup[71], e.igroup[72], e.igroup[75]);
     } else {
         p = put(p, "\nPolyline: ");
         p = put(p, open_or_closed(flags, 1));

@@ -30,6 +30,34 @@ using Report = void (*)(const Entity&, Reports&);
     return format_g(p, z);
 }
 
+// The head of a 3D polygon mesh as both reports write it, from
+// "Polyline: This is a 3D Polygon Mesh" to its surface type, the last line
+// left open; the mesh state takes its flags and counts, and numbers its
+// vertices from here on.
+inline char* mesh_head(char* p, Mesh& m, std::int16_t flags, std::int16_t msize, std::int16_t nsize, int surface) {
+    auto open_or_closed = [](int f, int bit) { return f & bit ? "Closed" : "Open"; };
+    m.mflag = flags;
+    m.msize = msize;
+    m.nsize = nsize;
+    p = put(p, "Polyline: This is a 3D Polygon Mesh\n          With M=");
+    p = format_d(p, m.msize);
+    p = put(p, " (");
+    p = put(p, open_or_closed(m.mflag, 1));
+    p = put(p, "), N=");
+    p = format_d(p, m.nsize);
+    p = put(p, " (");
+    p = put(p, open_or_closed(m.mflag, 32));
+    p = put(p, ")\n          ");
+    switch (surface) {
+    case 5: p = put(p, "quadratic B-spline surface"); break;
+    case 6: p = put(p, "cubic B-spline surface"); break;
+    case 8: p = put(p, "Bezier surface"); break;
+    default: p = put(p, "No smooth surface fitted"); break;
+    }
+    m.inmesh = 1;
+    return p;
+}
+
 // A vertex's point as both reports write it: inside a mesh with the next
 // [m,n] index, else plainly.
 inline char* vertex_point(char* p, Mesh& m, double x, double y, double z) {

@@ -88,15 +88,6 @@ void text(const Record& e, Stream& out, State&) {
 
 const char* open_or_closed(int flags, int bit) { return flags & bit ? "Closed" : "Open"; }
 
-const char* surface_text(int type) {
-    switch (type) {
-    case 5: return "\n          quadratic B-spline surface\n";
-    case 6: return "\n          cubic B-spline surface\n";
-    case 8: return "\n          Bezier surface\n";
-    default: return "\n          No smooth surface fitted\n";
-    }
-}
-
 // The head of a plain polyline, LWPOLYLINE included.
 char* plain_head(char* p, int flags, const Record& e) {
     p = put(p, "Polyline: ");
@@ -124,20 +115,8 @@ void polyline(const Record& e, Stream& out, State& s) {
     char* p = out.begin();
     s.polyface = false;
     if (flags & 16) {
-        m.mflag = e.integer[70];
-        m.msize = e.integer[71];
-        m.nsize = e.integer[72];
-        p = put(p, "Polyline: This is a 3D Polygon Mesh\n          With M=");
-        p = format_d(p, m.msize);
-        p = put(p, " (");
-        p = put(p, open_or_closed(m.mflag, 1));
-        p = put(p, "), N=");
-        p = format_d(p, m.nsize);
-        p = put(p, " (");
-        p = put(p, open_or_closed(m.mflag, 32));
-        *p++ = ')';
-        p = put(p, surface_text(e.integer[75]));
-        m.inmesh = 1;
+        p = mesh_head(p, m, e.integer[70], e.integer[71], e.integer[72], e.integer[75]);
+        *p++ = '\n';
     } else if (flags & 64) {
         p = put(p, "Polyline: This is a Polyface Mesh\n          With ");
         p = format_d(p, e.integer[71]);
