@@ -26,12 +26,6 @@ enum class Place : std::uint8_t {
     entities,       // inside an ENTITIES section
 };
 
-int fault(Reader& r, long long pos, std::string message) {
-    r.fault.pos = pos;
-    r.fault.message = std::move(message);
-    return -1;
-}
-
 std::string group_name(const Group& g) { return "group " + std::to_string(g.code); }
 
 // The end of the input. An entity it cuts short is neither checked nor
@@ -39,12 +33,12 @@ std::string group_name(const Group& g) { return "group " + std::to_string(g.code
 int end_of_input(Reader& r, Place place, bool any_section, const std::string& name) {
     switch (place) {
     case Place::outside:
-        if (!any_section) return fault(r, end_pos(r), "the file has no section");
+        if (!any_section) return fail(r, end_pos(r), "the file has no section");
         return 1;
     case Place::after_section:
-        return fault(r, end_pos(r), "the file ends after SECTION, before the section name");
+        return fail(r, end_pos(r), "the file ends after SECTION, before the section name");
     default:
-        return fault(r, end_pos(r), "the file ends inside the " + shown(name) + " section");
+        return fail(r, end_pos(r), "the file ends inside the " + shown(name) + " section");
     }
 }
 
@@ -93,16 +87,16 @@ int read_groups(Reader& r, Collector& c, Renderer& out) {
             // A comment is shown where it is read, unless it stands where
             // something else is due.
             if (place == Place::after_section)
-                return fault(r, g.pos, "expected the section name (group 2) after SECTION, found group 999");
+                return fail(r, g.pos, "expected the section name (group 2) after SECTION, found group 999");
             if (place == Place::entities_head)
-                return fault(r, g.pos, "the ENTITIES section begins with group 999, not with an entity");
+                return fail(r, g.pos, "the ENTITIES section begins with group 999, not with an entity");
             out.comment(g.text);
             continue;
         }
         switch (place) {
         case Place::entities_head:
             if (g.code != 0)
-                return fault(r, g.pos, "the ENTITIES section begins with " + group_name(g) + ", not with an entity");
+                return fail(r, g.pos, "the ENTITIES section begins with " + group_name(g) + ", not with an entity");
             place = Place::entities;
             [[fallthrough]];
         case Place::entities:
@@ -129,7 +123,7 @@ int read_groups(Reader& r, Collector& c, Renderer& out) {
                 place = Place::outside;
                 out.end_section(Section::entities);
             } else if (g.text == "SECTION" || g.text == "EOF") {
-                return fault(r, g.pos, std::string(g.text) + " inside the ENTITIES section");
+                return fail(r, g.pos, std::string(g.text) + " inside the ENTITIES section");
             } else {
                 begin(c, g);
             }
@@ -151,14 +145,14 @@ int read_groups(Reader& r, Collector& c, Renderer& out) {
                 if (in_header) out.header(header);
                 if (collect) out.end_section(kind);
             } else if (g.text == "SECTION" || g.text == "EOF") {
-                return fault(r, g.pos, std::string(g.text) + " inside the " + shown(name) + " section");
+                return fail(r, g.pos, std::string(g.text) + " inside the " + shown(name) + " section");
             } else if (collect) {
                 begin(c, g);
             }
             continue;
         case Place::after_section:
             if (g.code != 2)
-                return fault(r, g.pos, "expected the section name (group 2) after SECTION, found " + group_name(g));
+                return fail(r, g.pos, "expected the section name (group 2) after SECTION, found " + group_name(g));
             name.assign(g.text);
             if (name == "ENTITIES") {
                 place = Place::entities_head;
@@ -174,17 +168,17 @@ int read_groups(Reader& r, Collector& c, Renderer& out) {
             c.open = false;
             continue;
         case Place::outside:
-            if (g.code != 0) return fault(r, g.pos, group_name(g) + " outside a section");
+            if (g.code != 0) return fail(r, g.pos, group_name(g) + " outside a section");
             if (g.text == "SECTION") {
                 place = Place::after_section;
                 any_section = true;
             } else if (g.text == "EOF") {
-                if (!any_section) return fault(r, end_pos(r), "the file has no section");
+                if (!any_section) return fail(r, end_pos(r), "the file has no section");
                 return 1;  // what follows is not read
             } else if (g.text == "ENDSEC") {
-                return fault(r, g.pos, "ENDSEC outside a section");
+                return fail(r, g.pos, "ENDSEC outside a section");
             } else {
-                return fault(r, g.pos, "group 0 " + quote(g.text) + " outside a section");
+                return fail(r, g.pos, "group 0 " + quote(g.text) + " outside a section");
             }
             continue;
         }

@@ -66,11 +66,11 @@ void set_defaults(Collector& c) {
 }
 
 // Back to the state every entity starts from: only the slots the last
-// entity wrote are touched, range by range of the written bits.
+// entity wrote are touched, range by range of its bits.
 void reset(Record& e) {
     constexpr std::uint64_t kTexts = 0x3FEULL;                   // codes 1-9
     constexpr std::uint64_t kReals = ((1ULL << 50) - 1) << 10;   // codes 10-59
-    std::uint64_t w0 = e.written[0], w1 = e.written[1];
+    std::uint64_t w0 = e.present[0] | e.defaulted[0], w1 = e.present[1] | e.defaulted[1];
     for (std::uint64_t b = w0 & kTexts; b; b &= b - 1) e.text[__builtin_ctzll(b)].clear();
     for (std::uint64_t b = w0 & kReals; b; b &= b - 1) e.real[__builtin_ctzll(b)] = 0.0;
     for (std::uint64_t b = w0 >> 60; b; b &= b - 1) e.integer[60 + __builtin_ctzll(b)] = 0;
@@ -79,7 +79,7 @@ void reset(Record& e) {
         e.extrusion[0] = e.extrusion[1] = 0.0;
         e.extrusion[2] = 1.0;
     }
-    e.written[0] = e.written[1] = e.present[0] = e.present[1] = 0;
+    e.present[0] = e.present[1] = e.defaulted[0] = e.defaulted[1] = 0;
 }
 
 bool add_lwpolyline(Collector& c, const Group& g, Fault& f) {

@@ -118,10 +118,10 @@ struct Record {
     std::int16_t integer[80] = {};  // codes 60-79
     double extrusion[3] = {0.0, 0.0, 1.0};
     // A bit for each code 0-79 the entity's groups gave, 80 for the
-    // extrusion direction; `written` also has the kind's defaults, so that
-    // the next entity resets exactly the slots this one changed.
+    // extrusion direction; `defaulted` for the slots its kind's defaults
+    // set. The next entity resets exactly the slots of the two.
     std::uint64_t present[2] = {};
-    std::uint64_t written[2] = {};
+    std::uint64_t defaulted[2] = {};
 
     std::vector<Vertex> vertices;  // LWPOLYLINE
     // SPLINE: its control points (10, 20, 30) and fit points (11, 21, 31),
@@ -131,11 +131,8 @@ struct Record {
     // gathered in text[3].
 
     bool has(int code) const { return present[code >> 6] >> (code & 63) & 1; }
-    void mark(int code) {
-        present[code >> 6] |= std::uint64_t{1} << (code & 63);
-        written[code >> 6] |= std::uint64_t{1} << (code & 63);
-    }
-    void mark_default(int code) { written[code >> 6] |= std::uint64_t{1} << (code & 63); }
+    void mark(int code) { present[code >> 6] |= std::uint64_t{1} << (code & 63); }
+    void mark_default(int code) { defaulted[code >> 6] |= std::uint64_t{1} << (code & 63); }
 };
 
 // Collects the entities of an ENTITIES section, group by group.

@@ -25,10 +25,6 @@ enum class ValueClass : std::uint8_t {
 };
 inline constexpr std::size_t kClasses = 10;
 
-// Bytes of a value of each class in a binary file; 0 where the value is
-// delimited instead (strings by a NUL, chunks by a length byte).
-inline constexpr std::array<std::uint8_t, kClasses> kBinaryWidth = {0, 0, 8, 2, 4, 8, 1, 0, 0, 0};
-
 // The name of each integer class in messages.
 inline constexpr std::array<const char*, kClasses> kClassName = {
     "", "string", "real", "16-bit integer", "32-bit integer", "64-bit integer", "boolean",

@@ -1,10 +1,32 @@
 // Block reading and the text-mode translation.
 #include "groups/input.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace dxf {
+
+namespace {
+
+// The text-mode translation of the bytes [b, e) in place: the first Ctrl-Z
+// ends them (and sets ended), every carriage return is dropped; the new end.
+char* translate(char* b, char* e, bool& ended) {
+    if (char* z = static_cast<char*>(std::memchr(b, 0x1A, static_cast<std::size_t>(e - b)))) {
+        e = z;
+        ended = true;
+    }
+    // Squeeze out the carriage returns in place, from the first one on: in
+    // CR LF files they are one byte in a few, too dense to hop between.
+    if (char* w = static_cast<char*>(std::memchr(b, '\r', static_cast<std::size_t>(e - b)))) {
+        for (const char* r = w; r < e; ++r) {
+            *w = *r;
+            w += *r != '\r';
+        }
+        e = w;
+    }
+    return e;
+}
+
+}  // namespace
 
 void Input::start(Source* src, bool text, std::string_view lead, bool ended, long long offset) {
     src_ = src;
@@ -32,13 +54,7 @@ std::size_t Input::read_lead(Source& src, bool text, char* dst, std::size_t n, b
         }
         char* b = dst + have;
         char* e = b + got;
-        if (text) {
-            if (char* z = static_cast<char*>(std::memchr(b, 0x1A, static_cast<std::size_t>(got)))) {
-                e = z;
-                ended = true;
-            }
-            e = std::remove(b, e, '\r');
-        }
+        if (text) e = translate(b, e, ended);
         have += static_cast<std::size_t>(e - b);
     }
     return have;
@@ -56,22 +72,7 @@ bool Input::refill() {
         }
         char* b = buf_.get();
         char* e = b + got;
-        if (text_) {
-            if (char* z = static_cast<char*>(std::memchr(b, 0x1A, static_cast<std::size_t>(got)))) {
-                e = z;
-                ended_ = true;
-            }
-            // Squeeze out the carriage returns in place, from the first one
-            // on: in CR LF files they are one byte in a few, too dense to
-            // hop between.
-            if (char* w = static_cast<char*>(std::memchr(b, '\r', static_cast<std::size_t>(e - b)))) {
-                for (const char* r = w; r < e; ++r) {
-                    *w = *r;
-                    w += *r != '\r';
-                }
-                e = w;
-            }
-        }
+        if (text_) e = translate(b, e, ended_);
         cur = b;
         end = e;
         *e = '\n';

@@ -1,9 +1,6 @@
-// Setting up the modern reader for a drawing's form, and the texts its
-// messages quote.
+// Setting up the modern reader for a drawing, and the texts its messages
+// quote.
 #include "groups/modern.h"
-
-#include "groups/modern_ascii.h"
-#include "groups/modern_binary.h"
 
 namespace dxf::modern {
 
@@ -14,11 +11,6 @@ void start(Reader& r, Form form, Source* src, std::string_view lead, long long o
     r.ended = false;
     r.g = Group{};
     r.fault = Fault{};
-    switch (form) {
-    case Form::ascii: r.next_fn = next_ascii; break;
-    case Form::binary_r12: r.next_fn = next_binary<1>; break;
-    case Form::binary_r13: r.next_fn = next_binary<2>; break;
-    }
 }
 
 long long end_pos(const Reader& r) { return r.form == Form::ascii ? r.line : r.in.offset(r.in.cur); }

@@ -40,14 +40,10 @@ struct Fault {
     std::string message;
 };
 
-struct Reader;
-using NextFn = int (*)(Reader&);
-
 struct Reader {
     Input in;
     Group g;
     Form form = Form::ascii;
-    NextFn next_fn = nullptr;
     long long line = 0;  // ASCII: lines read so far
     bool ended = false;  // ASCII: a Ctrl-Z ended the input
     std::string spill;   // a line or value that spans blocks, with padding
@@ -59,9 +55,17 @@ struct Reader {
 // position offset.
 void start(Reader& r, Form form, Source* src, std::string_view lead, long long offset);
 
-// Reads the next group: 1 when it is current; 0 when the input ended
-// before a group began; -1 when it is malformed, with r.fault set.
-inline int next(Reader& r) { return r.next_fn(r); }
+// Each form's reader, next_ascii and next_binary<1 or 2>, reads the next
+// group: 1 when it is current; 0 when the input ended before a group began;
+// -1 when it is malformed, with r.fault set.
+using NextFn = int (*)(Reader&);
+
+// Sets r.fault: the message and where, a line or an offset; returns -1.
+inline int fail(Reader& r, long long pos, std::string message) {
+    r.fault.pos = pos;
+    r.fault.message = std::move(message);
+    return -1;
+}
 
 // Where the input ended: the last line read (ASCII) or the file's size.
 long long end_pos(const Reader& r);

@@ -62,14 +62,6 @@ struct Line {
     return getline_slow(r, line);
 }
 
-int fail(Reader& r, long long pos, std::string message) {
-    r.fault.pos = pos;
-    r.fault.message = std::move(message);
-    return -1;
-}
-
-std::string code_text(int code) { return std::to_string(code); }
-
 bool hex_pairs(std::string_view t) {
     if (t.size() % 2) return false;
     for (char c : t) {
@@ -105,19 +97,19 @@ int integer_value(Reader& r, Group& g, std::string_view t) {
     switch (parse_integer(t, range.lo, range.hi, g.integer)) {
     case Parsed::ok: return 1;
     case Parsed::syntax:
-        return fail(r, g.pos + 1, "value of group " + code_text(g.code) + " is not an integer: " + quote(t));
+        return fail(r, g.pos + 1, "value of group " + std::to_string(g.code) + " is not an integer: " + quote(t));
     case Parsed::range:
         break;
     }
     return fail(r, g.pos + 1,
-                "value of group " + code_text(g.code) + " is out of range for a " +
+                "value of group " + std::to_string(g.code) + " is out of range for a " +
                     kClassName[static_cast<std::size_t>(g.cls)] + ": " + quote(t));
 }
 
 // The value line of the group whose code is current.
 int value(Reader& r, Group& g) {
     Line line;
-    if (!getline(r, line)) return fail(r, g.pos, "the file ends before the value of group " + code_text(g.code));
+    if (!getline(r, line)) return fail(r, g.pos, "the file ends before the value of group " + std::to_string(g.code));
     if (line.nul) return fail(r, g.pos + 1, "line holds a NUL byte: " + quote(line.text));
     std::string_view t = line.text;
     switch (g.cls) {
@@ -125,11 +117,11 @@ int value(Reader& r, Group& g) {
         switch (parse_decimal_padded(t, g.real)) {
         case Parsed::ok: return 1;
         case Parsed::syntax:
-            return fail(r, g.pos + 1, "value of group " + code_text(g.code) + " is not a real: " + quote(t));
+            return fail(r, g.pos + 1, "value of group " + std::to_string(g.code) + " is not a real: " + quote(t));
         case Parsed::range:
             break;
         }
-        return fail(r, g.pos + 1, "value of group " + code_text(g.code) + " is out of range for a real: " + quote(t));
+        return fail(r, g.pos + 1, "value of group " + std::to_string(g.code) + " is out of range for a real: " + quote(t));
     case ValueClass::int16:
     case ValueClass::int32:
     case ValueClass::int64:
@@ -137,7 +129,7 @@ int value(Reader& r, Group& g) {
         return integer_value(r, g, t);
     case ValueClass::binary:
         if (!hex_pairs(t))
-            return fail(r, g.pos + 1, "value of group " + code_text(g.code) + " is not hex digit pairs: " + quote(t));
+            return fail(r, g.pos + 1, "value of group " + std::to_string(g.code) + " is not hex digit pairs: " + quote(t));
         g.text = t;
         return 1;
     default:  // strings, handles, comments: the whole line

@@ -18,14 +18,8 @@ std::string_view padded(std::string& spill) {
 
 }  // namespace
 
-int fail(Reader& r, std::string message) {
-    r.fault.pos = r.g.pos;
-    r.fault.message = std::move(message);
-    return -1;
-}
-
 int cut_value(Reader& r) {
-    return fail(r, "the file ends inside the value of group " + std::to_string(r.g.code));
+    return fail(r, r.g.pos, "the file ends inside the value of group " + std::to_string(r.g.code));
 }
 
 bool get_string_slow(Reader& r, std::string_view& out) {

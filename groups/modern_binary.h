@@ -18,7 +18,6 @@ namespace dxf::modern {
 
 namespace binary {
 
-int fail(Reader& r, std::string message);
 int cut_value(Reader& r);
 bool get_string_slow(Reader& r, std::string_view& out);
 bool get_chunk(Reader& r, std::string_view& out);
@@ -87,11 +86,11 @@ inline int next_binary(Reader& r) {
     if constexpr (CodeBytes == 1) {
         code = static_cast<unsigned char>(*in.cur++);
         if (code == 255) {
-            if (!get_le<2>(in, u)) return fail(r, "the file ends inside a group code");
+            if (!get_le<2>(in, u)) return fail(r, g.pos, "the file ends inside a group code");
             code = static_cast<long long>(u);
         }
     } else {
-        if (!get_le<2>(in, u)) return fail(r, "the file ends inside a group code");
+        if (!get_le<2>(in, u)) return fail(r, g.pos, "the file ends inside a group code");
         code = static_cast<std::int16_t>(static_cast<std::uint16_t>(u));
     }
     g.code = static_cast<int>(code);
@@ -106,7 +105,7 @@ inline int next_binary(Reader& r) {
         if (!get_le<8>(in, u)) return cut_value(r);
         std::memcpy(&g.real, &u, sizeof g.real);
         if (!std::isfinite(g.real))
-            return fail(r, "value of group " + std::to_string(g.code) + " is not a finite real");
+            return fail(r, g.pos, "value of group " + std::to_string(g.code) + " is not a finite real");
         return 1;
     }
     case ValueClass::int16:
@@ -129,11 +128,11 @@ inline int next_binary(Reader& r) {
         if (!get_chunk(r, g.text)) return cut_value(r);
         return 1;
     case ValueClass::comment:
-        return fail(r, "comment group 999 in a binary file");
+        return fail(r, g.pos, "comment group 999 in a binary file");
     case ValueClass::none:
         break;
     }
-    return fail(r, "unknown group code " + std::to_string(code));
+    return fail(r, g.pos, "unknown group code " + std::to_string(code));
 }
 
 }  // namespace dxf::modern
