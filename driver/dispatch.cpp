@@ -21,7 +21,6 @@ constexpr Row kRows[] = {
     {"VERTEX", vert},     {"3DFACE", face},  {"SEQEND", seqend},
 };
 
-// A key of 0 would stand for every name longer than 8 characters.
 static_assert(distinct_keys(kRows), "every row of the dispatch table needs a key of its own");
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <string>
 
+#include "dxf/entity.h"
+#include "dxf/mesh.h"
 #include "io/encoding.h"
 #include "io/numbers.h"
 
@@ -342,24 +344,13 @@ constexpr Row kRows[] = {
     {"ATTRIB", Role::attrib, nullptr},
 };
 
-constexpr bool keys_distinct() {
-    for (std::size_t i = 0; i < std::size(kRows); ++i) {
-        if (kRows[i].key == 0) return false;
-        for (std::size_t j = 0; j < i; ++j)
-            if (kRows[i].key == kRows[j].key) return false;
-    }
-    return true;
-}
-static_assert(keys_distinct(), "every row of the dispatch table needs a key of its own");
+static_assert(distinct_keys(kRows), "every row of the dispatch table needs a key of its own");
 
 const Row* find_row(const Record& e) {
     for (const Row& row : kRows)
         if (same_kind(e.key, e.kind.view(), row.key, row.kind)) return &row;
     return nullptr;
 }
-
-// The 16-bit counters of a mesh wrap as 16-bit integers do.
-std::int16_t plus(std::int16_t v, int d) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(v + d)); }
 
 constexpr std::string_view kForms[] = {"ascii", "binary-r12", "binary-r13"};
 
@@ -576,9 +567,9 @@ private:
         char* p = w_.begin();
         p = put_bool(put(p, ",\"closed\":"), flags & 1);
         if (mesh_) {
-            nsize_ = e.integer[72];
-            mcount_ = 0;
-            ncount_ = -1;
+            counts_.nsize = e.integer[72];
+            counts_.mcount = 0;
+            counts_.ncount = -1;
             p = put_integer(put(p, ",\"m\":"), e.integer[71]);
             p = put_integer(put(p, ",\"n\":"), e.integer[72]);
             p = put_bool(put(p, ",\"m_closed\":"), flags & 1);
@@ -615,17 +606,11 @@ private:
         if (!items_.empty()) *p++ = ',';
         *p++ = '{';
         if (mesh_) {
-            // An equality test, not a remainder: an N count of 0 never wraps.
-            if (ncount_ == plus(nsize_, -1)) {
-                ncount_ = 0;
-                mcount_ = plus(mcount_, 1);
-            } else {
-                ncount_ = plus(ncount_, 1);
-            }
+            next_vertex(counts_);
             p = put(p, "\"index\":[");
-            p = put_integer(p, mcount_);
+            p = put_integer(p, counts_.mcount);
             *p++ = ',';
-            p = put_integer(p, ncount_);
+            p = put_integer(p, counts_.ncount);
             p = put(p, "],");
         }
         p = put_point(put(p, "\"location\":"), e.real, 10);
@@ -676,7 +661,7 @@ private:
     Seq seq_ = Seq::none;
     Buffer seq_head_, items_, faces_;
     bool mesh_ = false, polyface_ = false;
-    std::int16_t nsize_ = 0, mcount_ = 0, ncount_ = 0;
+    Mesh counts_;  // the [m,n] index of this polyline's mesh vertices
 };
 
 JsonReport::JsonReport(Stream& out) : impl_(std::make_unique<Impl>(out)) {}

@@ -74,17 +74,6 @@ inline char* vertex_point(char* p, Mesh& m, double x, double y, double z) {
     return put3(p, x, ", y = ", y, ", z = ", z);
 }
 
-// Whether the rows of a dispatch table have keys of their own, none 0.
-template <typename Row, std::size_t N>
-constexpr bool distinct_keys(const Row (&rows)[N]) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (rows[i].key == 0) return false;
-        for (std::size_t j = 0; j < i; ++j)
-            if (rows[i].key == rows[j].key) return false;
-    }
-    return true;
-}
-
 void line(const Entity& e, Reports& r);
 void circ(const Entity& e, Reports& r);
 void pline(const Entity& e, Reports& r);

@@ -18,6 +18,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "dxf/entity.h"
 #include "io/encoding.h"
 #include "reports/aci.h"
 #include "reports/geometry.h"
@@ -187,31 +188,14 @@ std::uint32_t colour_of(int aci) { return aci == 7 || aci <= 0 || aci > 255 ? 0x
 // ---------------------------------------------------------------------------
 // Strings: the drawing's bytes as UTF-8 that XML takes.
 
-void put_utf8(std::string& out, std::uint32_t cp) {
-    // Code points XML does not allow become the replacement character.
-    bool allowed = cp == 0x9 || cp == 0xA || (cp >= 0x20 && cp < 0xD800) || (cp >= 0xE000 && cp < 0xFFFE) ||
-                   (cp >= 0x10000 && cp <= 0x10FFFF);
-    if (!allowed) cp = 0xFFFD;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | cp >> 6);
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | cp >> 12);
-        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | cp >> 18);
-        out += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+// Appends the character cp as UTF-8.
+void put_utf8(std::string& out, char32_t cp) {
+    char buf[4];
+    out.append(buf, dxf::put_utf8(buf, cp));
 }
 
 // Escapes UTF-8 text (from the drawing's decoder) for an element or an
-// attribute;
-// control characters become the replacement character.
+// attribute; control characters become the replacement character.
 void escape(std::string& out, std::string_view s) {
     std::size_t from = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -536,15 +520,7 @@ constexpr KindRow kKinds[] = {
     {"LAYER", Kind::layer},
 };
 
-constexpr bool keys_distinct() {
-    for (std::size_t i = 0; i < std::size(kKinds); ++i) {
-        if (kKinds[i].key == 0) return false;
-        for (std::size_t j = 0; j < i; ++j)
-            if (kKinds[i].key == kKinds[j].key) return false;
-    }
-    return true;
-}
-static_assert(keys_distinct(), "every row of the kind table needs a key of its own");
+static_assert(distinct_keys(kKinds), "every row of the kind table needs a key of its own");
 
 Kind kind_of(const Record& e) {
     for (const KindRow& row : kKinds)

@@ -32,6 +32,18 @@ inline std::uint64_t name_key(const char* buf, std::size_t len) {
     return len == 8 ? k : k & ((std::uint64_t{1} << (8 * len)) - 1);
 }
 
+// Whether the rows of a table of kinds have keys of their own, none 0: a
+// key of 0 would stand for every name that name_key cannot hold.
+template <typename Row, std::size_t N>
+constexpr bool distinct_keys(const Row (&rows)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (rows[i].key == 0) return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (rows[i].key == rows[j].key) return false;
+    }
+    return true;
+}
+
 // The slots hold exactly the classes the classic table gives their codes.
 static_assert(all_of_class(kClassicRanges, 0, 9, ValueClass::string));
 static_assert(all_of_class(kClassicRanges, 10, 59, ValueClass::real));
