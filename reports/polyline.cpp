@@ -7,12 +7,6 @@
 
 namespace dxf {
 
-namespace {
-
-const char* open_or_closed(int flags, int bit) { return flags & bit ? "Closed" : "Open"; }
-
-}  // namespace
-
 void pline(const Entity& e, Reports& r) {
     Mesh& m = r.mesh;
     int flags = e.igroup[70];
@@ -21,12 +15,8 @@ void pline(const Entity& e, Reports& r) {
         *p++ = '\n';
         p = mesh_head(p, m, e.igroup[70], e.igroup[71], e.igroup[72], e.igroup[75]);
     } else {
-        p = put(p, "\nPolyline: ");
-        p = put(p, open_or_closed(flags, 1));
-        p = put(p, "\n          normal dir = ");
-        p = put3(p, e.normal[0], " ", e.normal[1], " ", e.normal[2]);
-        p = put(p, "\n          extrusion distance = ");
-        p = format_g(p, e.rgroup[39]);
+        *p++ = '\n';
+        p = polyline_text(p, flags, e.normal, e.rgroup[39]);
     }
     r.out.end(p);
     m.inpoly = 1;

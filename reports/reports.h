@@ -30,12 +30,78 @@ using Report = void (*)(const Entity&, Reports&);
     return format_g(p, z);
 }
 
+// The texts of the classic kinds, which both reports print; g holds the
+// reals by group code. The classic report puts a line feed before a block
+// and may leave its last line open, the modern one ends every line.
+
+inline const char* open_or_closed(int flags, int bit) { return flags & bit ? "Closed" : "Open"; }
+
+// "Point at X,Y,Z" and its line feed.
+inline char* point_text(char* p, const double* g) {
+    p = put(p, "Point at ");
+    p = put3(p, g[10], ",", g[20], ",", g[30]);
+    *p++ = '\n';
+    return p;
+}
+
+// Both ends, both lines ended.
+inline char* line_text(char* p, const double* g) {
+    p = put(p, "LINE: x1=");
+    p = put3(p, g[10], " y1=", g[20], " z1=", g[30]);
+    p = put(p, "\n      x2=");
+    p = put3(p, g[11], " y2=", g[21], " z2=", g[31]);
+    *p++ = '\n';
+    return p;
+}
+
+// A circle as a cylinder, up to its height; that last line left open.
+inline char* circle_text(char* p, const double* g, const double* normal) {
+    p = put(p, "Circle (cylinder): center at x = ");
+    p = put3(p, g[10], " y = ", g[20], " z = ", g[30]);
+    p = put(p, " radius = ");
+    p = format_g(p, g[40]);
+    p = put(p, "\n                   normal dir = ");
+    p = put3(p, normal[0], " ", normal[1], " ", normal[2]);
+    p = put(p, "\n                   height = ");
+    return format_g(p, g[39]);
+}
+
+// A plain polyline's head, up to its thickness; that last line left open.
+inline char* polyline_text(char* p, int flags, const double* normal, double thickness) {
+    p = put(p, "Polyline: ");
+    p = put(p, open_or_closed(flags, 1));
+    p = put(p, "\n          normal dir = ");
+    p = put3(p, normal[0], " ", normal[1], " ", normal[2]);
+    p = put(p, "\n          extrusion distance = ");
+    return format_g(p, thickness);
+}
+
+// The four corners, each line ended, then a text per invisible edge (bit
+// K - 1 of flags) ended by edge_end.
+inline char* face_text(char* p, const double* g, int flags, std::string_view edge_end) {
+    p = put(p, "3DFACE:     x,y,z\n");
+    for (int i = 0; i < 4; ++i) {
+        p = put(p, "       V");
+        *p++ = static_cast<char>('1' + i);
+        p = put(p, " : ");
+        p = put3(p, g[10 + i], ", ", g[20 + i], ", ", g[30 + i]);
+        *p++ = '\n';
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (!(flags & (1 << i))) continue;
+        p = put(p, "       Edge ");
+        *p++ = static_cast<char>('1' + i);
+        p = put(p, " is Invisible");
+        p = put(p, edge_end);
+    }
+    return p;
+}
+
 // The head of a 3D polygon mesh as both reports write it, from
 // "Polyline: This is a 3D Polygon Mesh" to its surface type, the last line
 // left open; the mesh state takes its flags and counts, and numbers its
 // vertices from here on.
 inline char* mesh_head(char* p, Mesh& m, std::int16_t flags, std::int16_t msize, std::int16_t nsize, int surface) {
-    auto open_or_closed = [](int f, int bit) { return f & bit ? "Closed" : "Open"; };
     m.mflag = flags;
     m.msize = msize;
     m.nsize = nsize;

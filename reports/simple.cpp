@@ -4,13 +4,7 @@
 
 namespace dxf {
 
-void point(const Entity& e, Reports& r) {
-    char* p = r.out.begin();
-    p = put(p, "Point at ");
-    p = put3(p, e.rgroup[10], ",", e.rgroup[20], ",", e.rgroup[30]);
-    *p++ = '\n';
-    r.out.end(p);
-}
+void point(const Entity& e, Reports& r) { r.out.end(point_text(r.out.begin(), e.rgroup)); }
 
 void arc(const Entity&, Reports& r) { r.out.write("Arc\n"); }
 

@@ -13,41 +13,12 @@ namespace {
 
 using State = TextReport::State;
 
-char* point3(char* p, const double* v, std::string_view a, std::string_view b) {
-    return put3(p, v[0], a, v[1], b, v[2]);
-}
+void point(const Record& e, Stream& out, State&) { out.end(point_text(out.begin(), e.real)); }
 
-void point(const Record& e, Stream& out, State&) {
-    const double* g = e.real;
-    char* p = out.begin();
-    p = put(p, "Point at ");
-    p = put3(p, g[10], ",", g[20], ",", g[30]);
-    *p++ = '\n';
-    out.end(p);
-}
-
-void line(const Record& e, Stream& out, State&) {
-    const double* g = e.real;
-    char* p = out.begin();
-    p = put(p, "LINE: x1=");
-    p = put3(p, g[10], " y1=", g[20], " z1=", g[30]);
-    p = put(p, "\n      x2=");
-    p = put3(p, g[11], " y2=", g[21], " z2=", g[31]);
-    *p++ = '\n';
-    out.end(p);
-}
+void line(const Record& e, Stream& out, State&) { out.end(line_text(out.begin(), e.real)); }
 
 void circle(const Record& e, Stream& out, State&) {
-    const double* g = e.real;
-    char* p = out.begin();
-    p = put(p, "Circle (cylinder): center at x = ");
-    p = put3(p, g[10], " y = ", g[20], " z = ", g[30]);
-    p = put(p, " radius = ");
-    p = format_g(p, g[40]);
-    p = put(p, "\n                   normal dir = ");
-    p = point3(p, e.extrusion, " ", " ");
-    p = put(p, "\n                   height = ");
-    p = format_g(p, g[39]);
+    char* p = circle_text(out.begin(), e.real, e.extrusion);
     *p++ = '\n';
     out.end(p);
 }
@@ -64,7 +35,7 @@ void arc(const Record& e, Stream& out, State&) {
     p = put(p, " to ");
     p = format_g(p, g[51]);
     p = put(p, " degrees\n     normal dir = ");
-    p = point3(p, e.extrusion, " ", " ");
+    p = put3(p, e.extrusion[0], " ", e.extrusion[1], " ", e.extrusion[2]);
     p = put(p, "\n     height = ");
     p = format_g(p, g[39]);
     *p++ = '\n';
@@ -86,16 +57,9 @@ void text(const Record& e, Stream& out, State&) {
     out.end(p);
 }
 
-const char* open_or_closed(int flags, int bit) { return flags & bit ? "Closed" : "Open"; }
-
 // The head of a plain polyline, LWPOLYLINE included.
 char* plain_head(char* p, int flags, const Record& e) {
-    p = put(p, "Polyline: ");
-    p = put(p, open_or_closed(flags, 1));
-    p = put(p, "\n          normal dir = ");
-    p = point3(p, e.extrusion, " ", " ");
-    p = put(p, "\n          extrusion distance = ");
-    p = format_g(p, e.real[39]);
+    p = polyline_text(p, flags, e.extrusion, e.real[39]);
     *p++ = '\n';
     return p;
 }
@@ -171,21 +135,7 @@ void seqend(const Record&, Stream& out, State& s) {
 }
 
 void face(const Record& e, Stream& out, State&) {
-    static constexpr const char* kCorner[] = {"       V1 : ", "       V2 : ", "       V3 : ", "       V4 : "};
-    static constexpr const char* kEdge[] = {"       Edge 1 is Invisible\n", "       Edge 2 is Invisible\n",
-                                            "       Edge 3 is Invisible\n", "       Edge 4 is Invisible\n"};
-    const double* g = e.real;
-    char* p = out.begin();
-    p = put(p, "3DFACE:     x,y,z\n");
-    for (int i = 0; i < 4; ++i) {
-        p = put(p, kCorner[i]);
-        p = put3(p, g[10 + i], ", ", g[20 + i], ", ", g[30 + i]);
-        *p++ = '\n';
-    }
-    int flags = e.integer[70];
-    for (int i = 0; i < 4; ++i)
-        if (flags & (1 << i)) p = put(p, kEdge[i]);
-    out.end(p);
+    out.end(face_text(out.begin(), e.real, e.integer[70], "\n"));
 }
 
 // Reported as a plain POLYLINE with its vertices and its end; the mesh
