@@ -21,12 +21,19 @@ constexpr std::size_t kLeadIn = 22;  // the sentinel, CR, LF, Ctrl-Z and NUL
 enum class Place : std::uint8_t {
     outside,        // between sections
     after_section,  // right after 0 SECTION: its name is due
-    section,        // inside a section other than ENTITIES
+    section,        // inside a section
     entities_head,  // right after 2 ENTITIES: an entity is due
-    entities,       // inside an ENTITIES section
 };
 
 std::string group_name(const Group& g) { return "group " + std::to_string(g.code); }
+
+// Whether a text is the name: a length test, then a compare of a fixed
+// size, which the compiler does in place (a code 0 of a section is tested
+// so, once per record).
+template <std::size_t N>
+bool is_name(std::string_view t, const char (&name)[N]) {
+    return t.size() == N - 1 && std::memcmp(t.data(), name, N - 1) == 0;
+}
 
 // The end of the input. An entity it cuts short is neither checked nor
 // reported.
@@ -73,8 +80,8 @@ int read_groups(Reader& r, Collector& c, Renderer& out) {
     Place place = Place::outside;
     bool any_section = false;
     std::string name;  // of the section the reading is in
-    // In a section other than ENTITIES: whether its records go to the
-    // renderer, and the HEADER's variables.
+    // In a section: whether its records go to the renderer, and the
+    // HEADER's variables.
     bool collect = false, in_header = false;
     Section kind = Section::entities;
     Header header;
@@ -97,85 +104,66 @@ int read_groups(Reader& r, Collector& c, Renderer& out) {
         case Place::entities_head:
             if (g.code != 0)
                 return fail(r, g.pos, "the ENTITIES section begins with " + group_name(g) + ", not with an entity");
-            place = Place::entities;
+            place = Place::section;
             [[fallthrough]];
-        case Place::entities:
-            // The groups of an entity, up to the next code 0 or comment.
-            while (g.code != 0) {
-                if (!add(c, g, r.fault)) return -1;
-                got = next(r);
-                if (got <= 0) break;
-                if (g.code == 999) break;
-            }
-            if (got < 0) return -1;
-            if (got == 0) return end_of_input(r, place, any_section, name);
-            if (g.code == 999) {
-                out.comment(g.text);
-                continue;
-            }
-            // The entity before this group is whole, even where the group
-            // itself is misplaced.
-            if (c.open) {
-                if (!finish(c, r.fault)) return -1;
-                out.entity(Section::entities, c.rec);
-            }
-            if (g.text == "ENDSEC") {
-                place = Place::outside;
-                out.end_section(Section::entities);
-            } else if (g.text == "SECTION" || g.text == "EOF") {
-                return fail(r, g.pos, std::string(g.text) + " inside the ENTITIES section");
-            } else {
-                begin(c, g);
-            }
-            continue;
         case Place::section:
-            if (g.code != 0) {
-                if (collect && c.open)
-                    add(c, g, r.fault);  // lenient there: never fails
-                else if (in_header)
-                    header_group(header, var, g);
+            if (collect) {
+                // The groups of a record, up to the next code 0 or comment.
+                while (g.code != 0) {
+                    if (c.open && !add(c, g, r.fault)) return -1;
+                    got = next(r);
+                    if (got <= 0 || g.code == 999) break;
+                }
+                if (got < 0) return -1;
+                if (got == 0) return end_of_input(r, place, any_section, name);
+                if (g.code == 999) {
+                    out.comment(g.text);
+                    continue;
+                }
+                // The record before this group is whole, even where the
+                // group itself is misplaced.
+                if (c.open) {
+                    if (!finish(c, r.fault)) return -1;
+                    out.entity(kind, c.rec);
+                }
+            } else if (g.code != 0) {
+                if (in_header) header_group(header, var, g);
                 continue;
             }
-            if (collect && c.open) {
-                finish(c, r.fault);
-                out.entity(kind, c.rec);
-            }
-            if (g.text == "ENDSEC") {
+            if (is_name(g.text, "ENDSEC")) {
                 place = Place::outside;
                 if (in_header) out.header(header);
                 if (collect) out.end_section(kind);
-            } else if (g.text == "SECTION" || g.text == "EOF") {
+            } else if (is_name(g.text, "SECTION") || is_name(g.text, "EOF")) {
                 return fail(r, g.pos, std::string(g.text) + " inside the " + shown(name) + " section");
             } else if (collect) {
                 begin(c, g);
             }
             continue;
-        case Place::after_section:
+        case Place::after_section: {
             if (g.code != 2)
                 return fail(r, g.pos, "expected the section name (group 2) after SECTION, found " + group_name(g));
             name.assign(g.text);
-            if (name == "ENTITIES") {
-                place = Place::entities_head;
-                c.lenient = false;
-                c.open = false;
-                continue;
-            }
-            place = Place::section;
-            in_header = name == "HEADER";
-            kind = name == "TABLES" ? Section::tables : Section::blocks;
-            collect = (name == "TABLES" || name == "BLOCKS") && out.wants(kind);
-            c.lenient = true;
+            bool entities = is_name(name, "ENTITIES");
+            place = entities ? Place::entities_head : Place::section;
+            in_header = is_name(name, "HEADER");
+            kind = entities ? Section::entities : is_name(name, "TABLES") ? Section::tables : Section::blocks;
+            // Every ENTITIES section is collected with its kinds' checks;
+            // TABLES and BLOCKS only for a renderer that asks, without them.
+            collect = entities || ((is_name(name, "TABLES") || is_name(name, "BLOCKS")) && out.wants(kind));
+            c.lenient = !entities;
             c.open = false;
             continue;
+        }
         case Place::outside:
             if (g.code != 0) return fail(r, g.pos, group_name(g) + " outside a section");
-            if (g.text == "SECTION") {
+            if (is_name(g.text, "SECTION")) {
                 place = Place::after_section;
                 any_section = true;
-            } else if (g.text == "EOF") {
+            } else if (is_name(g.text, "EOF")) {
                 if (!any_section) return fail(r, end_pos(r), "the file has no section");
                 return 1;  // what follows is not read
-            } else if (g.text == "ENDSEC") {
+            } else if (is_name(g.text, "ENDSEC")) {
                 return fail(r, g.pos, "ENDSEC outside a section");
             } else {
                 return fail(r, g.pos, "group 0 " + quote(g.text) + " outside a section");
