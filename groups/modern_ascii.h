@@ -28,7 +28,7 @@ int next_ascii_general(Reader& r);
     return true;
 }
 
-inline int next_ascii(Reader& r) {
+[[gnu::always_inline]] inline int next_ascii(Reader& r) {
     Group& g = r.g;
     Input& in = r.in;
     if (r.ended) return 0;

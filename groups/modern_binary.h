@@ -74,7 +74,7 @@ template <int n>
 }  // namespace binary
 
 template <int CodeBytes>
-inline int next_binary(Reader& r) {
+[[gnu::always_inline]] inline int next_binary(Reader& r) {
     using namespace binary;
     Input& in = r.in;
     Group& g = r.g;

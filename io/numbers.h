@@ -79,7 +79,7 @@ inline constexpr char kPairs[] =
 
 // The six digits of v (10^5 <= v < 10^6) into d[0..5]; the index of the
 // last one that is not zero.
-inline int six_digits(char* d, std::uint32_t v) {
+[[gnu::always_inline]] inline int six_digits(char* d, std::uint32_t v) {
     std::uint32_t hi = v / 10000, mid = v / 100 % 100, lo = v % 100;
     std::memcpy(d, kPairs + 2 * hi, 2);
     std::memcpy(d + 2, kPairs + 2 * mid, 2);
