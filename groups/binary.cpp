@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "groups/reader.h"
+#include "groups/scan.h"
 
 namespace dxf {
 
@@ -43,18 +44,13 @@ bool getstring(Reader& r) {
     Group& g = r.g;
     // Most strings are short names whose NUL lies in the first word: copy
     // them as one word, which the slack behind the block allows.
-    std::uint64_t w;
-    std::memcpy(&w, in.cur, sizeof w);
-    std::uint64_t zero = (w - 0x0101010101010101ULL) & ~w & 0x8080808080808080ULL;
-    if (zero) {
-        auto len = static_cast<std::size_t>(__builtin_ctzll(zero) >> 3);
-        if (in.cur + len < in.end) {
-            std::memcpy(g.gtext, &w, sizeof w);
-            g.gtext[len] = '\0';
-            g.gtext_len = len;
-            in.cur += len + 1;
-            return true;
-        }
+    std::size_t len = nul_in_word(in.cur);
+    if (len < 8 && in.cur + len < in.end) {
+        std::memcpy(g.gtext, in.cur, 8);
+        g.gtext[len] = '\0';
+        g.gtext_len = len;
+        in.cur += len + 1;
+        return true;
     }
     std::size_t n = 0;
     bool whole = false;

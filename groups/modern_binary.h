@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "groups/modern.h"
+#include "groups/scan.h"
 
 namespace dxf::modern {
 
@@ -57,16 +58,11 @@ template <int n>
     Input& in = r.in;
     // Most strings are short names whose NUL lies in the first word, which
     // the slack behind the block lets us load.
-    std::uint64_t w;
-    std::memcpy(&w, in.cur, sizeof w);
-    std::uint64_t zero = (w - 0x0101010101010101ULL) & ~w & 0x8080808080808080ULL;
-    if (zero) {
-        auto len = static_cast<std::size_t>(__builtin_ctzll(zero) >> 3);
-        if (in.cur + len < in.end) {
-            out = std::string_view(in.cur, len);
-            in.cur += len + 1;
-            return true;
-        }
+    std::size_t len = nul_in_word(in.cur);
+    if (len < 8 && in.cur + len < in.end) {
+        out = std::string_view(in.cur, len);
+        in.cur += len + 1;
+        return true;
     }
     return get_string_slow(r, out);
 }

@@ -1,6 +1,7 @@
-// Word-at-a-time byte scans shared by the ASCII line readers.
+// Word-at-a-time byte scans shared by the group readers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -20,6 +21,15 @@ inline const char* find_stop(const char* p) {
         if (hit) return p + (__builtin_ctzll(hit) >> 3);
         p += sizeof w;
     }
+}
+
+// The position of the first NUL among the 8 bytes at p, or 8 when they
+// hold none: a short string's end is found in one word.
+inline std::size_t nul_in_word(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    std::uint64_t zero = (w - 0x0101010101010101ULL) & ~w & 0x8080808080808080ULL;
+    return zero ? static_cast<std::size_t>(__builtin_ctzll(zero) >> 3) : 8;
 }
 
 }  // namespace dxf
