@@ -135,7 +135,8 @@ struct Record {
     void mark_default(int code) { defaulted[code >> 6] |= std::uint64_t{1} << (code & 63); }
 };
 
-// Collects the entities of an ENTITIES section, group by group.
+// Collects the records of a section (the entities of ENTITIES), group by
+// group.
 struct Collector {
     Record rec;
     bool open = false;  // an entity is being collected
