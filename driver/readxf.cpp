@@ -97,7 +97,8 @@ int readxf(const std::string& fname, Opener& opener, Console& con) {
 
     r.errored = false;
     find_entities(r);
-    while (!r.errored && inent(r, run->collector)) dispatch(run->collector.rec, run->reports);
+    auto collect = collector_for(r);
+    while (!r.errored && collect(r, run->collector)) dispatch(run->collector.rec, run->reports);
 
     if (r.errored) con.err.write("\nError reading DXF file.\n");
     return src->close() ? 0 : 255;

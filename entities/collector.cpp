@@ -5,6 +5,9 @@
 
 #include <cstring>
 
+#include "groups/ascii.h"
+#include "groups/binary.h"
+
 namespace dxf {
 
 namespace {
@@ -39,9 +42,9 @@ void set_defaults(Collector& c) {
     }
 }
 
-}  // namespace
-
-int inent(Reader& r, Collector& c) {
+// The collector over one form's group reader, inlined into its loop.
+template <int (*next)(Reader&)>
+int collect(Reader& r, Collector& c) {
     Group& g = r.g;
     Entity& e = c.rec;
     if (g.gcode != 0) {
@@ -66,7 +69,7 @@ int inent(Reader& r, Collector& c) {
     set_defaults(c);
 
     for (;;) {
-        if (!ingroup(r)) {
+        if (!next(r)) {
             dxferr(r);
             break;
         }
@@ -96,5 +99,13 @@ int inent(Reader& r, Collector& c) {
     }
     return 1;
 }
+
+}  // namespace
+
+int (*collector_for(const Reader& r))(Reader&, Collector&) {
+    return r.binary ? collect<ingroup_binary_inline> : collect<ingroup_ascii_inline>;
+}
+
+int inent(Reader& r, Collector& c) { return collector_for(r)(r, c); }
 
 }  // namespace dxf

@@ -22,4 +22,8 @@ struct Collector {
 // the current group's code is not 0.
 int inent(Reader& r, Collector& c);
 
+// inent for the form of r's input, chosen once per drawing: the group
+// reader of that form is inlined into the collector's loop.
+int (*collector_for(const Reader& r))(Reader&, Collector&);
+
 }  // namespace dxf

@@ -4,9 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "groups/reader.h"
-#include "groups/scan.h"
-#include "io/numbers.h"
+#include "groups/ascii.h"
 
 namespace dxf {
 
@@ -17,7 +15,8 @@ std::string_view text_of(const char* b, const char* e) {
     return std::string_view(b, static_cast<std::size_t>((z ? z : e) - b));
 }
 
-// A line that is not whole in the current block, or the end of the input.
+}  // namespace
+
 [[gnu::noinline]] bool getline_slow(Reader& r) {
     Input& in = r.in;
     // The block and the spill buffer are about to be reused: move the last
@@ -54,65 +53,13 @@ std::string_view text_of(const char* b, const char* e) {
     return true;
 }
 
-// Most lines lie whole inside the block.
-[[gnu::always_inline]] inline bool getline_fast(Reader& r) {
-    Input& in = r.in;
-    const char* stop = find_stop(in.cur);
-    if (stop != in.end) [[likely]] {
-        const char* lf = stop;
-        if (*stop == '\0') [[unlikely]]
-            lf = static_cast<const char*>(std::memchr(stop, '\n', static_cast<std::size_t>(in.end - stop) + 1));
-        if (lf != in.end) {
-            r.last = std::string_view(in.cur, static_cast<std::size_t>(stop - in.cur));
-            in.cur = lf + 1;
-            return true;
-        }
-    }
-    return getline_slow(r);
-}
-
-// Takes the line [in.cur, end) when it ends at end, a line feed inside the
-// block: a number read in place then ends where its line does.
-bool take_line(Reader& r, const char* end) {
-    Input& in = r.in;
-    if (!end || *end != '\n' || end == in.end) return false;
-    r.last = std::string_view(in.cur, static_cast<std::size_t>(end - in.cur));
-    in.cur = end + 1;
-    return true;
-}
-
-}  // namespace
-
 bool getline(Reader& r) { return getline_fast(r); }
 
 
-int ingroup_ascii(Reader& r) {
-    Input& in = r.in;
+int ingroup_ascii(Reader& r) { return ingroup_ascii_inline(r); }
+
+int ascii_value(Reader& r, ValueClass cls) {
     Group& g = r.g;
-    std::int16_t code;
-    // The plain forms of code and real lines are read in place, in one pass;
-    // every other line goes the general way: find its end, then convert it.
-    if (!take_line(r, plain_short(in.cur, code))) {
-        if (!getline_fast(r)) return 0;
-        if (!parse_short_padded(r.last, code)) {
-            r.errored = true;
-            return 0;
-        }
-    }
-    g.gcode = code;
-    // A negative code has no value class; its value line stays unread.
-    if (code < 0) {
-        r.errored = true;
-        return 0;
-    }
-    ValueClass cls = class_of(code);
-    if (cls == ValueClass::real) {
-        double v;
-        if (take_line(r, plain_decimal(in.cur, v))) {
-            g.greal = v;
-            return 1;
-        }
-    }
     if (!getline_fast(r)) {
         r.errored = true;
         return 0;

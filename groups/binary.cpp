@@ -4,8 +4,7 @@
 // do not matter.
 #include <cstring>
 
-#include "groups/reader.h"
-#include "groups/scan.h"
+#include "groups/binary.h"
 
 namespace dxf {
 
@@ -84,11 +83,12 @@ bool getreal(Reader& r, double& v) {
     return true;
 }
 
-int ingroup_binary(Reader& r) {
+int ingroup_binary(Reader& r) { return ingroup_binary_inline(r); }
+
+int binary_value(Reader& r, ValueClass cls) {
     Group& g = r.g;
-    if (!gettype(r, g.gcode)) return 0;
     bool ok = false;
-    switch (class_of(g.gcode)) {
+    switch (cls) {
     case ValueClass::string:
         ok = getstring(r);
         break;

@@ -86,42 +86,6 @@ bool general_real(std::string_view text, double& out) {
 }
 
 
-// Eight bytes at a time. Every mask below has the high bit of a byte set
-// where that byte is of interest; only the lowest set bit is relied upon,
-// since a carry may spill into the bytes above it.
-constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
-
-std::uint64_t load8(const char* p) {
-    std::uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-}
-
-// How many ASCII digits w starts with, 0 to 8.
-int leading_digits(std::uint64_t w) {
-    std::uint64_t a = (w & 0xF0F0F0F0F0F0F0F0ULL) ^ (kOnes * 0x30);
-    std::uint64_t b = ((w + kOnes * 0x06) & 0xF0F0F0F0F0F0F0F0ULL) ^ (kOnes * 0x30);
-    std::uint64_t x = a | b;  // zero in the digit bytes
-    std::uint64_t stop = (((x & ~kHighs) + ~kHighs) | x) & kHighs;
-    return stop ? __builtin_ctzll(stop) >> 3 : 8;
-}
-
-// The value of the first n (1 to 8) digits of w.
-std::uint64_t digits_value(std::uint64_t w, int n) {
-    w -= kOnes * '0';
-    if (n < 8) w = (w & ((std::uint64_t{1} << (8 * n)) - 1)) << (8 * (8 - n));
-    w = w * 10 + (w >> 8);
-    return ((w & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32)) +
-            ((w >> 16 & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >> 32;
-}
-
-constexpr double kSignedPow10[2][16] = {
-    {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15},
-    {-1e0, -1e1, -1e2, -1e3, -1e4, -1e5, -1e6, -1e7, -1e8, -1e9, -1e10, -1e11, -1e12, -1e13, -1e14, -1e15}};
-
-constexpr std::uint64_t kPow10Int[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-
 // A terminated, padded copy for callers without padding of their own.
 template <typename T, typename F>
 bool with_padding(std::string_view text, T& out, F parse) {
@@ -145,40 +109,6 @@ bool parse_short_padded(std::string_view text, std::int16_t& out) {
         return true;
     }
     return general_short(text, out);
-}
-
-const char* plain_decimal(const char* p, double& out) {
-    // [-]digits[.digits]: up to 7 digits before the point, up to 15 after
-    // it, and a mantissa that Clinger's rule covers.
-    bool neg = *p == '-';
-    p += neg;
-    std::uint64_t w = load8(p);
-    int whole = leading_digits(w);
-    if (whole == 8) return nullptr;
-    std::uint64_t m = whole ? digits_value(w, whole) : 0;  // wraps past 19 digits: refused below
-    const char* q = p + whole;
-    int frac = 0;
-    if (*q == '.') {
-        ++q;
-        for (int word = 0; word < 2; ++word) {
-            std::uint64_t f = load8(q);
-            int n = leading_digits(f);
-            if (n) m = m * kPow10Int[n] + digits_value(f, n);
-            q += n;
-            frac += n;
-            if (n < 8) break;
-        }
-    }
-    int digits = whole + frac;
-    // An exponent, or the x of "0x", is for the general road.
-    char next = static_cast<char>(*q | 0x20);
-    if (frac >= 16 || digits == 0 || digits > 19 || m > (std::uint64_t{1} << 53) || next == 'e' || next == 'x')
-        return nullptr;
-    // The sign rides on the divisor: x / -10^f is exactly -(x / 10^f),
-    // zero included, and a third of drawing coordinates are negative at
-    // random, which a branch would guess wrong.
-    out = static_cast<double>(m) / kSignedPow10[neg][frac];
-    return q;
 }
 
 const char* plain_short(const char* p, std::int16_t& out) {

@@ -33,7 +33,7 @@ bool parse_real_padded(std::string_view text, double& out);
 // is not of that form and the general conversion must decide; the caller
 // checks that the number ends where its line does. The bytes at p must end
 // in one that cannot continue the number, with 8 readable bytes behind it.
-const char* plain_decimal(const char* p, double& out);
+inline const char* plain_decimal(const char* p, double& out);
 const char* plain_short(const char* p, std::int16_t& out);
 
 // The strict forms of today's drawings, as the modern reading takes them:
@@ -88,6 +88,42 @@ inline constexpr char kPairs[] =
     while (last > 0 && d[last] == '0') --last;
     return last;
 }
+
+// Eight bytes at a time. Every mask below has the high bit of a byte set
+// where that byte is of interest; only the lowest set bit is relied upon,
+// since a carry may spill into the bytes above it.
+inline constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+inline constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+
+inline std::uint64_t load8(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// How many ASCII digits w starts with, 0 to 8.
+[[gnu::always_inline]] inline int leading_digits(std::uint64_t w) {
+    std::uint64_t a = (w & 0xF0F0F0F0F0F0F0F0ULL) ^ (kOnes * 0x30);
+    std::uint64_t b = ((w + kOnes * 0x06) & 0xF0F0F0F0F0F0F0F0ULL) ^ (kOnes * 0x30);
+    std::uint64_t x = a | b;  // zero in the digit bytes
+    std::uint64_t stop = (((x & ~kHighs) + ~kHighs) | x) & kHighs;
+    return stop ? __builtin_ctzll(stop) >> 3 : 8;
+}
+
+// The value of the first n (1 to 8) digits of w.
+[[gnu::always_inline]] inline std::uint64_t digits_value(std::uint64_t w, int n) {
+    w -= kOnes * '0';
+    if (n < 8) w = (w & ((std::uint64_t{1} << (8 * n)) - 1)) << (8 * (8 - n));
+    w = w * 10 + (w >> 8);
+    return ((w & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32)) +
+            ((w >> 16 & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >> 32;
+}
+
+inline constexpr double kSignedPow10[2][16] = {
+    {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15},
+    {-1e0, -1e1, -1e2, -1e3, -1e4, -1e5, -1e6, -1e7, -1e8, -1e9, -1e10, -1e11, -1e12, -1e13, -1e14, -1e15}};
+
+inline constexpr std::uint64_t kPow10Int[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
 }  // namespace detail
 
@@ -173,6 +209,40 @@ inline constexpr char kPairs[] =
     *p++ = static_cast<char>('0' + ax / 10 % 10);
     *p++ = static_cast<char>('0' + ax % 10);
     return p;
+}
+
+[[gnu::always_inline]] inline const char* plain_decimal(const char* p, double& out) {
+    // [-]digits[.digits]: up to 7 digits before the point, up to 15 after
+    // it, and a mantissa that Clinger's rule covers.
+    bool neg = *p == '-';
+    p += neg;
+    std::uint64_t w = detail::load8(p);
+    int whole = detail::leading_digits(w);
+    if (whole == 8) return nullptr;
+    std::uint64_t m = whole ? detail::digits_value(w, whole) : 0;  // wraps past 19 digits: refused below
+    const char* q = p + whole;
+    int frac = 0;
+    if (*q == '.') {
+        ++q;
+        for (int word = 0; word < 2; ++word) {
+            std::uint64_t f = detail::load8(q);
+            int n = detail::leading_digits(f);
+            if (n) m = m * detail::kPow10Int[n] + detail::digits_value(f, n);
+            q += n;
+            frac += n;
+            if (n < 8) break;
+        }
+    }
+    int digits = whole + frac;
+    // An exponent, or the x of "0x", is for the general road.
+    char next = static_cast<char>(*q | 0x20);
+    if (frac >= 16 || digits == 0 || digits > 19 || m > (std::uint64_t{1} << 53) || next == 'e' || next == 'x')
+        return nullptr;
+    // The sign rides on the divisor: x / -10^f is exactly -(x / 10^f),
+    // zero included, and a third of drawing coordinates are negative at
+    // random, which a branch would guess wrong.
+    out = static_cast<double>(m) / detail::kSignedPow10[neg][frac];
+    return q;
 }
 
 }  // namespace dxf
