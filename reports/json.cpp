@@ -13,6 +13,10 @@
 #include <cstring>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "dxf/entity.h"
 #include "dxf/mesh.h"
 #include "io/encoding.h"
@@ -107,12 +111,32 @@ char* put_extrusion(char* p, const Record& e) {
 // The eight decimal digits of x < 10^8, as digit values (not yet ASCII),
 // the first in the lowest byte: split in lanes of halves, then of quarters,
 // then of digits, each division a multiplication.
-std::uint64_t eight_digits(std::uint32_t x) {
+[[maybe_unused]] std::uint64_t eight_digits(std::uint32_t x) {
     std::uint64_t v = x / 10000 | std::uint64_t{x % 10000} << 32;
     std::uint64_t q = (v * 10486) >> 20 & 0x0000007F0000007F;  // / 100 in each lane
     v = q | (v - q * 100) << 16;
     q = (v * 103) >> 10 & 0x000F000F000F000F;  // / 10 in each lane
     return q | (v - q * 10) << 8;
+}
+
+// The digits of a and of b (each below 10^8) as eight_digits lays them out,
+// both at once: the same splits, in the lanes of one SSE2 register.
+void sixteen_digits(std::uint32_t a, std::uint32_t b, std::uint64_t& da, std::uint64_t& db) {
+#if defined(__SSE2__)
+    __m128i x = _mm_set_epi64x(b, a);
+    __m128i q = _mm_srli_epi64(_mm_mul_epu32(x, _mm_set1_epi32(static_cast<int>(0xD1B71759))), 45);  // / 10^4
+    __m128i r = _mm_sub_epi64(x, _mm_mul_epu32(q, _mm_set1_epi32(10000)));
+    __m128i v = _mm_or_si128(q, _mm_slli_epi64(r, 32));  // four quarters below 10^4, in 32-bit lanes
+    __m128i h = _mm_srli_epi16(_mm_mulhi_epu16(v, _mm_set1_epi16(5243)), 3);  // / 100, exact below 43699
+    v = _mm_or_si128(h, _mm_slli_epi32(_mm_sub_epi16(v, _mm_mullo_epi16(h, _mm_set1_epi16(100))), 16));
+    __m128i t = _mm_mulhi_epu16(v, _mm_set1_epi16(6554));  // / 10, exact below 100
+    v = _mm_or_si128(t, _mm_slli_epi16(_mm_sub_epi16(v, _mm_mullo_epi16(t, _mm_set1_epi16(10))), 8));
+    da = static_cast<std::uint64_t>(_mm_cvtsi128_si64(v));
+    db = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(v, v)));
+#else
+    da = eight_digits(a);
+    db = eight_digits(b);
+#endif
 }
 
 // The first byte of a word in memory is its lowest.
@@ -384,9 +408,12 @@ char* format_shortest(char* p, double v) {
 
     // The 15 digits and a 0, in two words, the first digit in the lowest
     // byte; kept in registers and stored whole, never stored and read back.
-    std::uint64_t hi = eight_digits(static_cast<std::uint32_t>(m / 10000000));
-    std::uint64_t lo = eight_digits(static_cast<std::uint32_t>(m % 10000000 * 10));
-    int n = lo ? 16 - __builtin_clzll(lo) / 8 : 8 - __builtin_clzll(hi) / 8;  // significant digits
+    std::uint64_t hi, lo;
+    sixteen_digits(static_cast<std::uint32_t>(m / 10000000), static_cast<std::uint32_t>(m % 10000000 * 10), hi, lo);
+    // The significant digits: hi's first is never 0, and lo counts only
+    // when it is not all zeros; without a branch, as above.
+    int zl = std::countl_zero(lo), zh = std::countl_zero(hi);
+    int n = 16 - ((zl + (zh & -(zl >> 6))) >> 3);
     constexpr std::uint64_t kZeros = 0x3030303030303030;
     hi += kZeros;
     lo += kZeros;
