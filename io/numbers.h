@@ -4,6 +4,7 @@
 // the C library itself.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cmath>
@@ -77,17 +78,22 @@ inline constexpr char kPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// The six digits of v (10^5 <= v < 10^6) into d[0..5]; the index of the
-// last one that is not zero.
-[[gnu::always_inline]] inline int six_digits(char* d, std::uint32_t v) {
-    std::uint32_t hi = v / 10000, mid = v / 100 % 100, lo = v % 100;
-    std::memcpy(d, kPairs + 2 * hi, 2);
-    std::memcpy(d + 2, kPairs + 2 * mid, 2);
-    std::memcpy(d + 4, kPairs + 2 * lo, 2);
-    int last = 5;
-    while (last > 0 && d[last] == '0') --last;
-    return last;
+// The six digits of v (10^5 <= v < 10^6) in ASCII, in the low six bytes of
+// a word, the first digit in the lowest byte; `last` is the index of the
+// last one that is not zero. The word stays in a register: stored as
+// pairs and read back whole, it would wait for the stores to reach memory.
+[[gnu::always_inline]] inline std::uint64_t six_digits(std::uint32_t v, int& last) {
+    std::uint16_t hi, mid, lo;
+    std::memcpy(&hi, kPairs + 2 * (v / 10000), 2);
+    std::memcpy(&mid, kPairs + 2 * (v / 100 % 100), 2);
+    std::memcpy(&lo, kPairs + 2 * (v % 100), 2);
+    std::uint64_t w = hi | std::uint64_t{mid} << 16 | std::uint64_t{lo} << 32;
+    // The digit values, the first of them never zero.
+    last = (63 - std::countl_zero(w - 0x303030303030ULL)) >> 3;
+    return w;
 }
+
+inline void store8(char* p, std::uint64_t w) { std::memcpy(p, &w, sizeof w); }
 
 // Eight bytes at a time. Every mask below has the high bit of a byte set
 // where that byte is of interest; only the lowest set bit is relied upon,
@@ -178,30 +184,29 @@ inline constexpr std::uint64_t kPow10Int[] = {1, 10, 100, 1000, 10000, 100000, 1
         digits /= 10;  // 999999.5 and up rounded to 10^6: one decade up
         ++x;
     }
-    char d[16] = {};
-    int last = detail::six_digits(d, digits);
+    int last;
+    std::uint64_t d = detail::six_digits(digits, last);
 
     *p = '-';
     p += bits >> 63;
     if (x >= 0 && x < 6) {
         // Whole words: the integer digits, then the point and the rest one
         // place further on. Callers leave room for the bytes past the end.
-        std::memcpy(p, d, 8);
-        std::memcpy(p + x + 2, d + x + 1, 8);
+        detail::store8(p, d);
+        detail::store8(p + x + 2, d >> (8 * (x + 1)));
         p[x + 1] = '.';
         return p + (last > x ? last + 2 : x + 1);
     }
     if (x < 0 && x >= -4) {
         std::memcpy(p, "0.000000", 8);
         p += 1 - x;
-        std::memcpy(p, d, 8);
+        detail::store8(p, d);
         return p + last + 1;
     }
-    *p++ = d[0];
-    if (last > 0) {
-        *p++ = '.';
-        for (int i = 1; i <= last; ++i) *p++ = d[i];
-    }
+    p[0] = static_cast<char>(d);
+    p[1] = '.';
+    detail::store8(p + 2, d >> 8);
+    p += last > 0 ? last + 2 : 1;
     *p++ = 'e';
     *p++ = x < 0 ? '-' : '+';
     int ax = x < 0 ? -x : x;
