@@ -8,7 +8,8 @@ usage: bench/run.py [--sizes 30,1000] [--runs 5] [--shapes] [--modes classic,mod
 
 Classic mode: prints for each form and size the median MB/s, the median
 ratio of its time to wc -l on the ASCII file of the same run, peak resident
-memory, and the cost per MB at the smallest and largest size. --shapes adds
+memory, the cost per MB at the smallest and largest size, and output to a
+real file against /dev/null. --shapes adds
 the pathological shapes (one enormous line, nothing but comments, empty
 strings, a mesh with an N count of 0, runs of SECTION headers) next to a
 typical drawing of the same size.
@@ -18,7 +19,9 @@ report and by `dxf -m`, and the same entities in today's codes (an R2000
 drawing and its R12 and R13 binary twins) read by `dxf -m`; the column
 "x classic" is the median ratio of the row's MB/s to the classic report's on
 the R12-codes drawing of the same form family (ASCII to ASCII, binary to
-binary). A summary follows, and whether `dxf -m` reports all five drawings
+binary); the rows of --json and --svg are set against `dxf -m` on the same
+file. A summary with the aims follows, then output to a real file against
+/dev/null in each mode, and whether `dxf -m` reports all five drawings
 alike. A command that fails shows 'failed' in its row.
 
 Figures, not assertions: compare ratios taken in one run.
@@ -71,6 +74,21 @@ def row(name, form, size, med, ratio_wc, ratio_cat, rss, extra=""):
         return f"{name:<28}{form:<8}{size:>8.0f}{'failed':>9}"
     return (f"{name:<28}{form:<8}{size:>8.0f}{size / med:>9.0f}{ratio_wc:>9.1f}{ratio_cat:>8.1f}{rss:>9}"
             + extra)
+
+
+def file_against_null(args, cmd, folder):
+    """The median time of cmd with its output to a new file in folder, over
+    the median with its output to /dev/null, run alternately; as text."""
+    null, to_file = [], []
+    target = os.path.join(folder, "report.out")
+    for _ in range(args.runs):
+        null.append(measure(cmd))
+        with open(target, "wb") as f:
+            to_file.append(measure(cmd, out=f))
+    os.remove(target)
+    if not (median_or_none(null) and median_or_none(to_file)):
+        return "failed"
+    return f"{(statistics.median(to_file) / statistics.median(null) - 1) * 100:+.0f}%"
 
 
 def peers(path):
@@ -129,19 +147,8 @@ def classic_table(args, dxf, generate, sizes):
         print(f"{form}: {costs[lo]:.2f} ms/MB at {lo} MB, {costs[hi]:.2f} ms/MB at {hi} MB "
               f"({(costs[hi] / costs[lo] - 1) * 100:+.0f}%)")
 
-    # Output to a real file against /dev/null, alternately.
     a, _ = generate(f"typical-{small}", small)
-    null, to_file = [], []
-    target = os.path.join(os.path.dirname(a), "report.txt")
-    for _ in range(args.runs):
-        null.append(measure([dxf, a[:-4]]))
-        with open(target, "wb") as f:
-            to_file.append(measure([dxf, a[:-4]], out=f))
-    if median_or_none(null) and median_or_none(to_file):
-        print(f"output to a file: {(statistics.median(to_file) / statistics.median(null) - 1) * 100:+.0f}% "
-              f"against /dev/null")
-    else:
-        print("output to a file: failed")
+    print(f"output to a file: {file_against_null(args, [dxf, a[:-4]], os.path.dirname(a))} against /dev/null")
 
     found = peers(a)
     for label, cmd in found:
@@ -232,20 +239,29 @@ def modern_table(args, dxf, generate_modern, sizes):
         return "failed" if v is None else f"{v:.2f}"
 
     print()
-    print("dxf -m against the classic report, in MB/s (median of the ratios of each run), and the")
-    print("JSON and SVG writers against dxf -m (the x classic column of their rows):")
+    print("Ratios of MB/s, medians of the ratios of each run (the x classic column), and the aims:")
     for mb, r in summary:
-        print(f"  {mb} MB: R12 codes, same file: ascii {fmt(r[('r12codes', '-m', 'ascii')])}, "
-              f"binary {fmt(r[('r12codes', '-m', 'binary')])} (aim: 0.91 or more, within 10%); "
-              f"today's codes against the same entities in R12 codes: ascii {fmt(r[('r2000', '-m', 'ascii')])}, "
-              f"r12bin {fmt(r[('r2000', '-m', 'r12bin')])}, r13bin {fmt(r[('r2000', '-m', 'r13bin')])} (aim: 0.85 or more)")
+        print(f"  {mb} MB: dxf -m on R2000 against the classic report on the same entities in R12 codes: "
+              f"ascii {fmt(r[('r2000', '-m', 'ascii')])}, r12bin {fmt(r[('r2000', '-m', 'r12bin')])}, "
+              f"r13bin {fmt(r[('r2000', '-m', 'r13bin')])} (aim: 0.90 or more)")
+        r13, r12 = r[('r2000', '-m', 'r13bin')], r[('r2000', '-m', 'r12bin')]
+        print(f"         R13 binary against R12 binary, per MB: {fmt(r13 and r12 and r13 / r12)} (aim: 1.00 or more)")
         print(f"         against dxf -m on the same file: --json ascii {fmt(r[('r2000', '--json', 'ascii')])}, "
-              f"r13bin {fmt(r[('r2000', '--json', 'r13bin')])} (aim: 0.70 or more); "
-              f"--svg ascii {fmt(r[('r2000', '--svg', 'ascii')])} (aim: 0.50 or more)")
+              f"r13bin {fmt(r[('r2000', '--json', 'r13bin')])} (aim: 0.80 or more); "
+              f"--svg ascii {fmt(r[('r2000', '--svg', 'ascii')])} (aim: 0.60 or more)")
+        print(f"         dxf -m on R12 codes against the classic report on the same file: "
+              f"ascii {fmt(r[('r12codes', '-m', 'ascii')])}, binary {fmt(r[('r12codes', '-m', 'binary')])}")
+
+    # Output to a real file against /dev/null, in every mode of the reading.
+    p = generate_modern(min(sizes))
+    folder = os.path.dirname(p["r2000"])
+    for label, cmd in (("dxf -m", modern(p["r2000"])), ("dxf --json", json(p["r2000"])),
+                       ("dxf --svg", svg(p["r2000"]))):
+        print(f"output to a file, {label} on r2000-{min(sizes)}: {file_against_null(args, cmd, folder)} "
+              f"against /dev/null")
 
     # The five drawings hold the same entities: LWPOLYLINEs in R12 codes are
     # POLYLINEs with the same vertices, whose report is the same.
-    p = generate_modern(min(sizes))
     reports, failed = {}, []
     for form in ("r2000", "r12bin", "r13bin", "r12codes", "r12codesbin"):
         proc = subprocess.run(modern(p[form]), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
