@@ -221,6 +221,10 @@ inline constexpr std::uint64_t kPow10Int[] = {1, 10, 100, 1000, 10000, 100000, 1
     // it, and a mantissa that Clinger's rule covers.
     bool neg = *p == '-';
     p += neg;
+    // The row of divisors is picked at once: a flag kept for the end of
+    // the function may be spilled as a byte and read back as a word, which
+    // has to wait for the store to reach memory.
+    const double* divisors = detail::kSignedPow10[neg];
     std::uint64_t w = detail::load8(p);
     int whole = detail::leading_digits(w);
     if (whole == 8) return nullptr;
@@ -246,7 +250,7 @@ inline constexpr std::uint64_t kPow10Int[] = {1, 10, 100, 1000, 10000, 100000, 1
     // The sign rides on the divisor: x / -10^f is exactly -(x / 10^f),
     // zero included, and a third of drawing coordinates are negative at
     // random, which a branch would guess wrong.
-    out = static_cast<double>(m) / detail::kSignedPow10[neg][frac];
+    out = static_cast<double>(m) / divisors[frac];
     return q;
 }
 
