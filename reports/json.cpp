@@ -402,8 +402,10 @@ char* format_shortest(char* p, double v) {
     bool below = t0 >= 1e15;
     double t = below ? t1 : t0;
     s -= below;
-    auto m = static_cast<std::uint64_t>(t + 0.5);
-    if (static_cast<double>(m) / detail::kPow10[s] != a) return std::to_chars(p, p + kNumber, v).ptr;
+    // t < 10^15: signed conversions, which need no test of the top bit.
+    auto whole = static_cast<std::int64_t>(t + 0.5);
+    if (static_cast<double>(whole) / detail::kPow10[s] != a) return std::to_chars(p, p + kNumber, v).ptr;
+    auto m = static_cast<std::uint64_t>(whole);
     if (m >= 1000000000000000) m /= 10, --s;  // 10^15, from a t just below it
 
     // The 15 digits and a 0, in two words, the first digit in the lowest
@@ -412,8 +414,9 @@ char* format_shortest(char* p, double v) {
     sixteen_digits(static_cast<std::uint32_t>(m / 10000000), static_cast<std::uint32_t>(m % 10000000 * 10), hi, lo);
     // The significant digits: hi's first is never 0, and lo counts only
     // when it is not all zeros; without a branch, as above.
-    int zl = std::countl_zero(lo), zh = std::countl_zero(hi);
-    int n = 16 - ((zl + (zh & -(zl >> 6))) >> 3);
+    std::uint64_t in_lo = 0 - static_cast<std::uint64_t>(lo != 0);  // all ones or zero
+    std::uint64_t top = (lo & in_lo) | (hi & ~in_lo);                 // never 0
+    int n = static_cast<int>(8 + (in_lo & 8) - (static_cast<unsigned>(__builtin_clzll(top)) >> 3));
     constexpr std::uint64_t kZeros = 0x3030303030303030;
     hi += kZeros;
     lo += kZeros;
