@@ -436,11 +436,12 @@ char* format_shortest(char* p, double v) {
             store8(p + 9 - e, lo);
             return p + fixed;
         }
+        // The digits, then the point and the digits after it one place
+        // further on: the words shifted by k bytes, without a branch. An
+        // integer's zeros are among the digits, and its point and the words
+        // after it fall past its end.
         store8(p, hi);
         store8(p + 8, lo);
-        if (e >= n - 1) return p + fixed;  // an integer: its zeros are among the digits
-        // The digits after the point, one place further on: the words
-        // shifted by k bytes, without a branch.
         int k = e + 1;  // 1..14
         unsigned sh = 8 * static_cast<unsigned>(k) & 63;
         std::uint64_t c0 = hi >> sh | (lo << 1) << (63 - sh), c1 = lo >> sh;
