@@ -65,9 +65,127 @@ constexpr std::size_t kNumber = 32;
 // Room for the numbers and keys of any kind's fixed values.
 constexpr std::size_t kValues = 1024;
 
-char* put_number(char* p, double v) {
+// The eight decimal digits of x < 10^8, as digit values (not yet ASCII),
+// the first in the lowest byte: split in lanes of halves, then of quarters,
+// then of digits, each division a multiplication.
+[[maybe_unused]] std::uint64_t eight_digits(std::uint32_t x) {
+    std::uint64_t v = x / 10000 | std::uint64_t{x % 10000} << 32;
+    std::uint64_t q = (v * 10486) >> 20 & 0x0000007F0000007F;  // / 100 in each lane
+    v = q | (v - q * 100) << 16;
+    q = (v * 103) >> 10 & 0x000F000F000F000F;  // / 10 in each lane
+    return q | (v - q * 10) << 8;
+}
+
+// The digits of a and of b (each below 10^8) as eight_digits lays them out,
+// both at once: the same splits, in the lanes of one SSE2 register.
+void sixteen_digits(std::uint32_t a, std::uint32_t b, std::uint64_t& da, std::uint64_t& db) {
+#if defined(__SSE2__)
+    __m128i x = _mm_set_epi64x(b, a);
+    __m128i q = _mm_srli_epi64(_mm_mul_epu32(x, _mm_set1_epi32(static_cast<int>(0xD1B71759))), 45);  // / 10^4
+    __m128i r = _mm_sub_epi64(x, _mm_mul_epu32(q, _mm_set1_epi32(10000)));
+    __m128i v = _mm_or_si128(q, _mm_slli_epi64(r, 32));  // four quarters below 10^4, in 32-bit lanes
+    __m128i h = _mm_srli_epi16(_mm_mulhi_epu16(v, _mm_set1_epi16(5243)), 3);  // / 100, exact below 43699
+    v = _mm_or_si128(h, _mm_slli_epi32(_mm_sub_epi16(v, _mm_mullo_epi16(h, _mm_set1_epi16(100))), 16));
+    __m128i t = _mm_mulhi_epu16(v, _mm_set1_epi16(6554));  // / 10, exact below 100
+    v = _mm_or_si128(t, _mm_slli_epi16(_mm_sub_epi16(v, _mm_mullo_epi16(t, _mm_set1_epi16(10))), 8));
+    da = static_cast<std::uint64_t>(_mm_cvtsi128_si64(v));
+    db = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(v, v)));
+#else
+    da = eight_digits(a);
+    db = eight_digits(b);
+#endif
+}
+
+// The first byte of a word in memory is its lowest.
+static_assert(std::endian::native == std::endian::little, "the digit words are laid out little-endian");
+void store8(char* p, std::uint64_t w) { std::memcpy(p, &w, 8); }
+
+// Most coordinates of a drawing were written with at most 15 significant
+// digits. Rounded to 15 digits, such a number is exactly its shortest form
+// padded with zeros: a double's half ulp is less than half the spacing of
+// 15-digit decimals, so at most one of them lies close enough to read back
+// as the same double. The rounding is checked by reading it back (an exact
+// integer divided by an exact power of ten, rounded once as a reader
+// rounds), and anything that fails goes to the library.
+[[gnu::always_inline]] inline char* shortest(char* p, double v) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    if ((bits << 1) == 0) return put(p, bits ? "-0" : "0");
+    double a = std::fabs(v);
+    if (!(a >= 1e-7 && a < 1e14)) return std::to_chars(p, p + kNumber, v).ptr;
+    int biased = static_cast<int>(bits >> 52 & 0x7ff);
+    // From floor(log10(2^e)), the decade or the one below: 1..22.
+    int s = 14 - (((biased - 1023) * 78913) >> 18);
+    // Both candidates, then the one below 10^15: no branch, since numbers
+    // cross decades at random.
+    double t0 = a * detail::kPow10[s], t1 = a * detail::kPow10[s - 1];
+    bool below = t0 >= 1e15;
+    double t = below ? t1 : t0;
+    s -= below;
+    // t < 10^15: signed conversions, which need no test of the top bit.
+    auto whole = static_cast<std::int64_t>(t + 0.5);
+    if (static_cast<double>(whole) / detail::kPow10[s] != a) return std::to_chars(p, p + kNumber, v).ptr;
+    auto m = static_cast<std::uint64_t>(whole);
+    if (m >= 1000000000000000) m /= 10, --s;  // 10^15, from a t just below it
+
+    // The 15 digits and a 0, in two words, the first digit in the lowest
+    // byte; kept in registers and stored whole, never stored and read back.
+    std::uint64_t hi, lo;
+    sixteen_digits(static_cast<std::uint32_t>(m / 10000000), static_cast<std::uint32_t>(m % 10000000 * 10), hi, lo);
+    // The significant digits: hi's first is never 0, and lo counts only
+    // when it is not all zeros; without a branch, as above.
+    std::uint64_t in_lo = 0 - static_cast<std::uint64_t>(lo != 0);  // all ones or zero
+    std::uint64_t top = (lo & in_lo) | (hi & ~in_lo);                 // never 0
+    int n = static_cast<int>(8 + (in_lo & 8) - (static_cast<unsigned>(__builtin_clzll(top)) >> 3));
+    constexpr std::uint64_t kZeros = 0x3030303030303030;
+    hi += kZeros;
+    lo += kZeros;
+    int e = 14 - s;  // the decimal exponent of the first digit, -7..13
+
+    // Fixed or scientific, whichever is shorter, fixed on a tie, as the
+    // library chooses. The caller leaves kNumber bytes of room, and the
+    // words stored reach past the end of the text.
+    int fixed = e >= n - 1 ? e + 1 : e >= 0 ? n + 1 : n + 1 - e;
+    int sci = n + (n > 1) + 4;
+    *p = '-';
+    p += bits >> 63;
+    if (fixed <= sci) {
+        if (e < 0) {
+            std::memcpy(p, "0.000000", 8);
+            store8(p + 1 - e, hi);
+            store8(p + 9 - e, lo);
+            return p + fixed;
+        }
+        // The digits, then the point and the digits after it one place
+        // further on: the words shifted by k bytes, without a branch. An
+        // integer's zeros are among the digits, and its point and the words
+        // after it fall past its end.
+        store8(p, hi);
+        store8(p + 8, lo);
+        int k = e + 1;  // 1..14
+        unsigned sh = 8 * static_cast<unsigned>(k) & 63;
+        std::uint64_t c0 = hi >> sh | (lo << 1) << (63 - sh), c1 = lo >> sh;
+        p[k] = '.';
+        store8(p + k + 1, k < 8 ? c0 : c1);
+        store8(p + k + 9, k < 8 ? c1 : 0);
+        return p + fixed;
+    }
+    p[0] = static_cast<char>(hi);
+    p[1] = '.';
+    store8(p + 2, hi >> 8 | lo << 56);
+    store8(p + 10, lo >> 8);
+    p += n > 1 ? n + 1 : 1;
+    int ae = e < 0 ? -e : e;
+    p[0] = 'e';
+    p[1] = e < 0 ? '-' : '+';
+    p[2] = static_cast<char>('0' + ae / 10);
+    p[3] = static_cast<char>('0' + ae % 10);
+    return p + 4;
+}
+
+[[gnu::always_inline]] inline char* put_number(char* p, double v) {
     if (!std::isfinite(v)) return put(p, "null");  // the reading refuses them: never written
-    return format_shortest(p, v);
+    return shortest(p, v);
 }
 
 char* put_integer(char* p, long long v) { return std::to_chars(p, p + kNumber, v).ptr; }
@@ -107,41 +225,6 @@ char* put_extrusion(char* p, const Record& e) {
     if (same_bits(x[0], 0.0) && same_bits(x[1], 0.0) && same_bits(x[2], 1.0)) return p;
     return put_point(put(p, ",\"extrusion\":"), x[0], x[1], x[2]);
 }
-
-// The eight decimal digits of x < 10^8, as digit values (not yet ASCII),
-// the first in the lowest byte: split in lanes of halves, then of quarters,
-// then of digits, each division a multiplication.
-[[maybe_unused]] std::uint64_t eight_digits(std::uint32_t x) {
-    std::uint64_t v = x / 10000 | std::uint64_t{x % 10000} << 32;
-    std::uint64_t q = (v * 10486) >> 20 & 0x0000007F0000007F;  // / 100 in each lane
-    v = q | (v - q * 100) << 16;
-    q = (v * 103) >> 10 & 0x000F000F000F000F;  // / 10 in each lane
-    return q | (v - q * 10) << 8;
-}
-
-// The digits of a and of b (each below 10^8) as eight_digits lays them out,
-// both at once: the same splits, in the lanes of one SSE2 register.
-void sixteen_digits(std::uint32_t a, std::uint32_t b, std::uint64_t& da, std::uint64_t& db) {
-#if defined(__SSE2__)
-    __m128i x = _mm_set_epi64x(b, a);
-    __m128i q = _mm_srli_epi64(_mm_mul_epu32(x, _mm_set1_epi32(static_cast<int>(0xD1B71759))), 45);  // / 10^4
-    __m128i r = _mm_sub_epi64(x, _mm_mul_epu32(q, _mm_set1_epi32(10000)));
-    __m128i v = _mm_or_si128(q, _mm_slli_epi64(r, 32));  // four quarters below 10^4, in 32-bit lanes
-    __m128i h = _mm_srli_epi16(_mm_mulhi_epu16(v, _mm_set1_epi16(5243)), 3);  // / 100, exact below 43699
-    v = _mm_or_si128(h, _mm_slli_epi32(_mm_sub_epi16(v, _mm_mullo_epi16(h, _mm_set1_epi16(100))), 16));
-    __m128i t = _mm_mulhi_epu16(v, _mm_set1_epi16(6554));  // / 10, exact below 100
-    v = _mm_or_si128(t, _mm_slli_epi16(_mm_sub_epi16(v, _mm_mullo_epi16(t, _mm_set1_epi16(10))), 8));
-    da = static_cast<std::uint64_t>(_mm_cvtsi128_si64(v));
-    db = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(v, v)));
-#else
-    da = eight_digits(a);
-    db = eight_digits(b);
-#endif
-}
-
-// The first byte of a word in memory is its lowest.
-static_assert(std::endian::native == std::endian::little, "the digit words are laid out little-endian");
-void store8(char* p, std::uint64_t w) { std::memcpy(p, &w, 8); }
 
 // Writes values into a buffer, strings decoded by the drawing's decoder.
 class Writer {
@@ -380,88 +463,7 @@ constexpr std::string_view kForms[] = {"ascii", "binary-r12", "binary-r13"};
 
 }  // namespace
 
-// Most coordinates of a drawing were written with at most 15 significant
-// digits. Rounded to 15 digits, such a number is exactly its shortest form
-// padded with zeros: a double's half ulp is less than half the spacing of
-// 15-digit decimals, so at most one of them lies close enough to read back
-// as the same double. The rounding is checked by reading it back (an exact
-// integer divided by an exact power of ten, rounded once as a reader
-// rounds), and anything that fails goes to the library.
-char* format_shortest(char* p, double v) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    if ((bits << 1) == 0) return put(p, bits ? "-0" : "0");
-    double a = std::fabs(v);
-    if (!(a >= 1e-7 && a < 1e14)) return std::to_chars(p, p + kNumber, v).ptr;
-    int biased = static_cast<int>(bits >> 52 & 0x7ff);
-    // From floor(log10(2^e)), the decade or the one below: 1..22.
-    int s = 14 - (((biased - 1023) * 78913) >> 18);
-    // Both candidates, then the one below 10^15: no branch, since numbers
-    // cross decades at random.
-    double t0 = a * detail::kPow10[s], t1 = a * detail::kPow10[s - 1];
-    bool below = t0 >= 1e15;
-    double t = below ? t1 : t0;
-    s -= below;
-    // t < 10^15: signed conversions, which need no test of the top bit.
-    auto whole = static_cast<std::int64_t>(t + 0.5);
-    if (static_cast<double>(whole) / detail::kPow10[s] != a) return std::to_chars(p, p + kNumber, v).ptr;
-    auto m = static_cast<std::uint64_t>(whole);
-    if (m >= 1000000000000000) m /= 10, --s;  // 10^15, from a t just below it
-
-    // The 15 digits and a 0, in two words, the first digit in the lowest
-    // byte; kept in registers and stored whole, never stored and read back.
-    std::uint64_t hi, lo;
-    sixteen_digits(static_cast<std::uint32_t>(m / 10000000), static_cast<std::uint32_t>(m % 10000000 * 10), hi, lo);
-    // The significant digits: hi's first is never 0, and lo counts only
-    // when it is not all zeros; without a branch, as above.
-    std::uint64_t in_lo = 0 - static_cast<std::uint64_t>(lo != 0);  // all ones or zero
-    std::uint64_t top = (lo & in_lo) | (hi & ~in_lo);                 // never 0
-    int n = static_cast<int>(8 + (in_lo & 8) - (static_cast<unsigned>(__builtin_clzll(top)) >> 3));
-    constexpr std::uint64_t kZeros = 0x3030303030303030;
-    hi += kZeros;
-    lo += kZeros;
-    int e = 14 - s;  // the decimal exponent of the first digit, -7..13
-
-    // Fixed or scientific, whichever is shorter, fixed on a tie, as the
-    // library chooses. The caller leaves kNumber bytes of room, and the
-    // words stored reach past the end of the text.
-    int fixed = e >= n - 1 ? e + 1 : e >= 0 ? n + 1 : n + 1 - e;
-    int sci = n + (n > 1) + 4;
-    *p = '-';
-    p += bits >> 63;
-    if (fixed <= sci) {
-        if (e < 0) {
-            std::memcpy(p, "0.000000", 8);
-            store8(p + 1 - e, hi);
-            store8(p + 9 - e, lo);
-            return p + fixed;
-        }
-        // The digits, then the point and the digits after it one place
-        // further on: the words shifted by k bytes, without a branch. An
-        // integer's zeros are among the digits, and its point and the words
-        // after it fall past its end.
-        store8(p, hi);
-        store8(p + 8, lo);
-        int k = e + 1;  // 1..14
-        unsigned sh = 8 * static_cast<unsigned>(k) & 63;
-        std::uint64_t c0 = hi >> sh | (lo << 1) << (63 - sh), c1 = lo >> sh;
-        p[k] = '.';
-        store8(p + k + 1, k < 8 ? c0 : c1);
-        store8(p + k + 9, k < 8 ? c1 : 0);
-        return p + fixed;
-    }
-    p[0] = static_cast<char>(hi);
-    p[1] = '.';
-    store8(p + 2, hi >> 8 | lo << 56);
-    store8(p + 10, lo >> 8);
-    p += n > 1 ? n + 1 : 1;
-    int ae = e < 0 ? -e : e;
-    p[0] = 'e';
-    p[1] = e < 0 ? '-' : '+';
-    p[2] = static_cast<char>('0' + ae / 10);
-    p[3] = static_cast<char>('0' + ae % 10);
-    return p + 4;
-}
+char* format_shortest(char* p, double v) { return shortest(p, v); }
 
 class JsonReport::Impl {
 public:
