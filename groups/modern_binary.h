@@ -92,18 +92,23 @@ template <int CodeBytes>
     g.code = static_cast<int>(code);
     g.cls = kModernCodes.of(code);
 
+    // Reals first, most groups of a drawing being coordinates: a test that
+    // the branch history predicts well, where a jump through the table of
+    // classes is often guessed wrong.
+    if (g.cls == ValueClass::real) [[likely]] {
+        if (!get_le<8>(in, u)) return cut_value(r);
+        std::memcpy(&g.real, &u, sizeof g.real);
+        if (!std::isfinite(g.real)) [[unlikely]]
+            return fail(r, g.pos, "value of group " + std::to_string(g.code) + " is not a finite real");
+        return 1;
+    }
     switch (g.cls) {
     case ValueClass::string:
     case ValueClass::handle:
         if (!get_string(r, g.text)) return cut_value(r);
         return 1;
-    case ValueClass::real: {
-        if (!get_le<8>(in, u)) return cut_value(r);
-        std::memcpy(&g.real, &u, sizeof g.real);
-        if (!std::isfinite(g.real))
-            return fail(r, g.pos, "value of group " + std::to_string(g.code) + " is not a finite real");
+    case ValueClass::real:  // read above
         return 1;
-    }
     case ValueClass::int16:
         if (!get_le<2>(in, u)) return cut_value(r);
         g.integer = static_cast<std::int16_t>(static_cast<std::uint16_t>(u));
