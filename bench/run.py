@@ -78,10 +78,11 @@ def row(name, form, size, med, ratio_wc, ratio_cat, rss, extra=""):
 
 def file_against_null(args, cmd, folder):
     """The median time of cmd with its output to a new file in folder, over
-    the median with its output to /dev/null, run alternately; as text."""
+    the median with its output to /dev/null, run alternately; as text. The
+    runs are short and the difference small, so three times as many."""
     null, to_file = [], []
     target = os.path.join(folder, "report.out")
-    for _ in range(args.runs):
+    for _ in range(max(11, 3 * args.runs)):
         null.append(measure(cmd))
         with open(target, "wb") as f:
             to_file.append(measure(cmd, out=f))
