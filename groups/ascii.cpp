@@ -55,7 +55,6 @@ std::string_view text_of(const char* b, const char* e) {
 
 bool getline(Reader& r) { return getline_fast(r); }
 
-
 int ingroup_ascii(Reader& r) { return ingroup_ascii_inline(r); }
 
 int ascii_value(Reader& r, ValueClass cls) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "groups/reader.h"
 #include "groups/scan.h"
