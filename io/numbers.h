@@ -93,7 +93,21 @@ inline constexpr char kPairs[] =
     return w;
 }
 
+// The digit words above and below put the first digit in the lowest byte,
+// which a store puts first in memory.
+static_assert(std::endian::native == std::endian::little, "the digit words are laid out little-endian");
 inline void store8(char* p, std::uint64_t w) { std::memcpy(p, &w, sizeof w); }
+
+// The eight decimal digits of x < 10^8, as digit values (not yet ASCII),
+// the first in the lowest byte: split in lanes of halves, then of quarters,
+// then of digits, each division a multiplication.
+constexpr std::uint64_t eight_digits(std::uint32_t x) {
+    std::uint64_t v = x / 10000 | std::uint64_t{x % 10000} << 32;
+    std::uint64_t q = (v * 10486) >> 20 & 0x0000007F0000007F;  // / 100 in each lane
+    v = q | (v - q * 100) << 16;
+    q = (v * 103) >> 10 & 0x000F000F000F000F;  // / 10 in each lane
+    return q | (v - q * 10) << 8;
+}
 
 // Eight bytes at a time. Every mask below has the high bit of a byte set
 // where that byte is of interest; only the lowest set bit is relied upon,

@@ -65,17 +65,6 @@ constexpr std::size_t kNumber = 32;
 // Room for the numbers and keys of any kind's fixed values.
 constexpr std::size_t kValues = 1024;
 
-// The eight decimal digits of x < 10^8, as digit values (not yet ASCII),
-// the first in the lowest byte: split in lanes of halves, then of quarters,
-// then of digits, each division a multiplication.
-[[maybe_unused]] std::uint64_t eight_digits(std::uint32_t x) {
-    std::uint64_t v = x / 10000 | std::uint64_t{x % 10000} << 32;
-    std::uint64_t q = (v * 10486) >> 20 & 0x0000007F0000007F;  // / 100 in each lane
-    v = q | (v - q * 100) << 16;
-    q = (v * 103) >> 10 & 0x000F000F000F000F;  // / 10 in each lane
-    return q | (v - q * 10) << 8;
-}
-
 // The digits of a and of b (each below 10^8) as eight_digits lays them out,
 // both at once: the same splits, in the lanes of one SSE2 register.
 void sixteen_digits(std::uint32_t a, std::uint32_t b, std::uint64_t& da, std::uint64_t& db) {
@@ -91,14 +80,10 @@ void sixteen_digits(std::uint32_t a, std::uint32_t b, std::uint64_t& da, std::ui
     da = static_cast<std::uint64_t>(_mm_cvtsi128_si64(v));
     db = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(v, v)));
 #else
-    da = eight_digits(a);
-    db = eight_digits(b);
+    da = detail::eight_digits(a);
+    db = detail::eight_digits(b);
 #endif
 }
-
-// The first byte of a word in memory is its lowest.
-static_assert(std::endian::native == std::endian::little, "the digit words are laid out little-endian");
-void store8(char* p, std::uint64_t w) { std::memcpy(p, &w, 8); }
 
 // Most coordinates of a drawing were written with at most 15 significant
 // digits. Rounded to 15 digits, such a number is exactly its shortest form
@@ -152,28 +137,28 @@ void store8(char* p, std::uint64_t w) { std::memcpy(p, &w, 8); }
     if (fixed <= sci) {
         if (e < 0) {
             std::memcpy(p, "0.000000", 8);
-            store8(p + 1 - e, hi);
-            store8(p + 9 - e, lo);
+            detail::store8(p + 1 - e, hi);
+            detail::store8(p + 9 - e, lo);
             return p + fixed;
         }
         // The digits, then the point and the digits after it one place
         // further on: the words shifted by k bytes, without a branch. An
         // integer's zeros are among the digits, and its point and the words
         // after it fall past its end.
-        store8(p, hi);
-        store8(p + 8, lo);
+        detail::store8(p, hi);
+        detail::store8(p + 8, lo);
         int k = e + 1;  // 1..14
         unsigned sh = 8 * static_cast<unsigned>(k) & 63;
         std::uint64_t c0 = hi >> sh | (lo << 1) << (63 - sh), c1 = lo >> sh;
         p[k] = '.';
-        store8(p + k + 1, k < 8 ? c0 : c1);
-        store8(p + k + 9, k < 8 ? c1 : 0);
+        detail::store8(p + k + 1, k < 8 ? c0 : c1);
+        detail::store8(p + k + 9, k < 8 ? c1 : 0);
         return p + fixed;
     }
     p[0] = static_cast<char>(hi);
     p[1] = '.';
-    store8(p + 2, hi >> 8 | lo << 56);
-    store8(p + 10, lo >> 8);
+    detail::store8(p + 2, hi >> 8 | lo << 56);
+    detail::store8(p + 10, lo >> 8);
     p += n > 1 ? n + 1 : 1;
     int ae = e < 0 ? -e : e;
     p[0] = 'e';

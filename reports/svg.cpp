@@ -20,6 +20,8 @@
 
 #include "dxf/entity.h"
 #include "io/encoding.h"
+#include "io/numbers.h"
+#include "io/stream.h"
 #include "reports/aci.h"
 #include "reports/geometry.h"
 
@@ -83,10 +85,6 @@ private:
 constexpr double kPow10[] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4, 1e5,
                              1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 constexpr double pow10(int e) { return kPow10[e + 5]; }
-constexpr char kDigits2[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
 
 // Room num() needs.
 constexpr std::size_t kNum = 32;
@@ -104,22 +102,12 @@ char* num_wide(char* p, double v) {
     auto n = static_cast<unsigned long long>(a + 0.5);
     char buf[16];
     char* q = buf + sizeof buf;
-    for (; n >= 100; n /= 100) std::memcpy(q -= 2, kDigits2 + (n % 100) * 2, 2);
-    if (n >= 10) std::memcpy(q -= 2, kDigits2 + n * 2, 2);
+    for (; n >= 100; n /= 100) std::memcpy(q -= 2, detail::kPairs + (n % 100) * 2, 2);
+    if (n >= 10) std::memcpy(q -= 2, detail::kPairs + n * 2, 2);
     else *--q = static_cast<char>('0' + n);
     auto len = static_cast<std::size_t>(buf + sizeof buf - q);
     std::memcpy(p, q, len);
     return p + len;
-}
-
-// The eight decimal digits of r < 10^8 as the bytes of a word, the first
-// digit in the lowest byte, each digit's value (not yet its character).
-constexpr std::uint64_t digits8(std::uint32_t r) {
-    std::uint64_t v = r / 10000u | std::uint64_t{r % 10000u} << 32;  // two 4-digit lanes
-    std::uint64_t hundreds = (v * 10486) >> 20 & 0x0000007F0000007Full;
-    std::uint64_t pairs = hundreds | (v - 100 * hundreds) << 16;  // four 2-digit lanes
-    std::uint64_t tens = (pairs * 103) >> 10 & 0x000F000F000F000Full;
-    return tens | (pairs - 10 * tens) << 8;
 }
 
 // Writes v with nine significant digits and no trailing zeros; it may
@@ -143,7 +131,7 @@ char* num(char* p, double v) {
         }
     }
     char first = static_cast<char>('0' + n / 100000000u);
-    std::uint64_t rest = digits8(n % 100000000u);
+    std::uint64_t rest = detail::eight_digits(n % 100000000u);
     // Counted from the first digit, the last that is not a trailing zero.
     int last = rest ? 1 + (63 - std::countl_zero(rest)) / 8 : 0;
     rest += 0x3030303030303030ull;
@@ -168,11 +156,6 @@ char* xy(char* p, Vec2 v) {
     p = num(p, v.x);
     *p++ = ' ';
     return num(p, 0.0 - v.y);
-}
-
-char* lit(char* p, std::string_view s) {
-    std::memcpy(p, s.data(), s.size());
-    return p + s.size();
 }
 
 char* rgb(char* p, std::uint32_t c) {
@@ -1013,15 +996,15 @@ struct SvgReport::Drawing {
     // own, and strokes one pixel wide at any zoom.
     static char* stroke_end(char* p, int aci) {
         if (aci != kByLayer) {
-            p = lit(p, " stroke=\"");
+            p = put(p, " stroke=\"");
             p = rgb(p, colour_of(aci));
             *p++ = '"';
         }
-        return lit(p, " vector-effect=\"non-scaling-stroke\"/>\n");
+        return put(p, " vector-effect=\"non-scaling-stroke\"/>\n");
     }
     static char* fill_colour(char* p, int aci) {
-        if (aci == kByLayer) return lit(p, " stroke=\"none\" fill=\"currentColor\"");
-        p = lit(p, " stroke=\"none\" fill=\"");
+        if (aci == kByLayer) return put(p, " stroke=\"none\" fill=\"currentColor\"");
+        p = put(p, " stroke=\"none\" fill=\"");
         p = rgb(p, colour_of(aci));
         *p++ = '"';
         return p;
@@ -1053,7 +1036,7 @@ struct SvgReport::Drawing {
             *p++ = ' ';
             p = num(p, -el.angle / kDegree);
             // The document's y points down, which turns the sense around.
-            p = lit(p, clockwise ? " 0 1 " : " 0 0 ");
+            p = put(p, clockwise ? " 0 1 " : " 0 0 ");
             p = xy(p, at(c, u, v, start + sweep * i / parts));
         }
         return p;
@@ -1063,7 +1046,7 @@ struct SvgReport::Drawing {
         const Affine& m = ctx.m;
         bool moved = ctx.depth > 0;  // the top has no insert around it
         char* p = l.svg.room(64);
-        p = lit(p, "<path d=\"");
+        p = put(p, "<path d=\"");
         l.svg.commit(p);
         const double* n = k.num.data() + s.num;
         for (std::uint32_t i = 0; i < s.op_count; ++i) {
@@ -1092,7 +1075,7 @@ struct SvgReport::Drawing {
         *p++ = '"';
         if (s.kind == ShapeKind::fill) {
             p = fill_colour(p, aci);
-            p = lit(p, "/>\n");
+            p = put(p, "/>\n");
         } else {
             p = stroke_end(p, aci);
         }
@@ -1105,7 +1088,7 @@ struct SvgReport::Drawing {
         char* p = l.svg.room(kPiece);
         if (k.sweep < 2.0 * kPi) {
             Vec2 a = at(c, u, v, k.start);
-            p = lit(p, "<path d=\"M");
+            p = put(p, "<path d=\"M");
             p = xy(p, a);
             p = arc_to(p, c, u, v, k.start, k.sweep, l.ext);
             *p++ = '"';
@@ -1115,35 +1098,35 @@ struct SvgReport::Drawing {
             if (!(el.ry > el.rx * 1e-9)) {
                 // Edge-on: the line of its larger axis.
                 Vec2 d{el.rx * std::cos(el.angle), el.rx * std::sin(el.angle)};
-                p = lit(p, "<path d=\"M");
+                p = put(p, "<path d=\"M");
                 p = xy(p, {c.x - d.x, c.y - d.y});
                 *p++ = 'L';
                 p = xy(p, {c.x + d.x, c.y + d.y});
                 *p++ = '"';
             } else if (el.rx - el.ry <= el.rx * 1e-9) {
-                p = lit(p, "<circle cx=\"");
+                p = put(p, "<circle cx=\"");
                 p = num(p, c.x);
-                p = lit(p, "\" cy=\"");
+                p = put(p, "\" cy=\"");
                 p = num(p, 0.0 - c.y);
-                p = lit(p, "\" r=\"");
+                p = put(p, "\" r=\"");
                 p = num(p, el.rx);
                 *p++ = '"';
             } else {
-                p = lit(p, "<ellipse cx=\"");
+                p = put(p, "<ellipse cx=\"");
                 p = num(p, c.x);
-                p = lit(p, "\" cy=\"");
+                p = put(p, "\" cy=\"");
                 p = num(p, 0.0 - c.y);
-                p = lit(p, "\" rx=\"");
+                p = put(p, "\" rx=\"");
                 p = num(p, el.rx);
-                p = lit(p, "\" ry=\"");
+                p = put(p, "\" ry=\"");
                 p = num(p, el.ry);
                 *p++ = '"';
                 if (el.angle != 0.0) {
-                    p = lit(p, " transform=\"rotate(");
+                    p = put(p, " transform=\"rotate(");
                     p = num(p, -el.angle / kDegree);
                     *p++ = ' ';
                     p = xy(p, c);
-                    p = lit(p, ")\"");
+                    p = put(p, ")\"");
                 }
             }
         }
@@ -1157,9 +1140,9 @@ struct SvgReport::Drawing {
         char* p = l.svg.room(kPiece);
         // A path of no length with round caps: a dot of the same size at
         // any zoom.
-        p = lit(p, "<path d=\"M");
+        p = put(p, "<path d=\"M");
         p = xy(p, q);
-        p = lit(p, "h0\" stroke-width=\"3\"");
+        p = put(p, "h0\" stroke-width=\"3\"");
         p = stroke_end(p, aci);
         l.svg.commit(p);
     }
@@ -1191,19 +1174,19 @@ struct SvgReport::Drawing {
 
         // The glyphs' own frame, x along the baseline and y down, in ems.
         char* p = l.svg.room(kPiece);
-        p = lit(p, "<text transform=\"matrix(");
+        p = put(p, "<text transform=\"matrix(");
         const double mat[6] = {along.x, -along.y, -up.x, up.y, o.x, 0.0 - o.y};
         for (int i = 0; i < 6; ++i) {
             if (i) *p++ = ' ';
             p = num(p, mat[i]);
         }
-        p = lit(p, ")\" font-size=\"1\"");
-        if (s.anchor) p = lit(p, s.anchor == 1 ? " text-anchor=\"middle\"" : " text-anchor=\"end\"");
+        p = put(p, ")\" font-size=\"1\"");
+        if (s.anchor) p = put(p, s.anchor == 1 ? " text-anchor=\"middle\"" : " text-anchor=\"end\"");
         p = fill_colour(p, aci);
         if (body.find("  ") != std::string_view::npos || body.front() == ' ' || body.back() == ' ')
-            p = lit(p, " xml:space=\"preserve\"");
+            p = put(p, " xml:space=\"preserve\"");
         if (lines == 1 && first != 0.0) {
-            p = lit(p, " y=\"");
+            p = put(p, " y=\"");
             p = num(p, first);
             *p++ = '"';
         }
@@ -1215,9 +1198,9 @@ struct SvgReport::Drawing {
             std::string_view one = body.substr(0, end);
             if (lines > 1) {
                 p = l.svg.room(kPiece);
-                p = lit(p, "<tspan x=\"0\" y=\"");
+                p = put(p, "<tspan x=\"0\" y=\"");
                 p = num(p, first + static_cast<double>(line) * step);
-                p = lit(p, "\">");
+                p = put(p, "\">");
                 l.svg.commit(p);
             }
             if (plain_ascii(one)) {
@@ -1257,23 +1240,23 @@ struct SvgReport::Drawing {
         }
         char buf[512];
         char* p = buf;
-        p = lit(p, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        p = put(p, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                    "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"");
         const double box[4] = {x, y, w, h};
         for (int i = 0; i < 4; ++i) {
             if (i) *p++ = ' ';
             p = num(p, box[i]);
         }
-        p = lit(p, "\" fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\" font-family=\"sans-serif\">\n");
-        p = lit(p, "<rect x=\"");
+        p = put(p, "\" fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\" font-family=\"sans-serif\">\n");
+        p = put(p, "<rect x=\"");
         p = num(p, x);
-        p = lit(p, "\" y=\"");
+        p = put(p, "\" y=\"");
         p = num(p, y);
-        p = lit(p, "\" width=\"");
+        p = put(p, "\" width=\"");
         p = num(p, w);
-        p = lit(p, "\" height=\"");
+        p = put(p, "\" height=\"");
         p = num(p, h);
-        p = lit(p, "\" fill=\"#ffffff\"/>\n");
+        p = put(p, "\" fill=\"#ffffff\"/>\n");
         out.write(buf, static_cast<std::size_t>(p - buf));
         for (const Layer& l : layers) {
             scratch.clear();
@@ -1287,10 +1270,10 @@ struct SvgReport::Drawing {
                 continue;
             }
             p = buf;
-            p = lit(p, "\" color=\"");
+            p = put(p, "\" color=\"");
             p = rgb(p, colour_of(l.aci));
-            p = lit(p, "\" stroke=\"currentColor\"");
-            p = lit(p, l.svg.empty() ? "/>\n" : ">\n");
+            p = put(p, "\" stroke=\"currentColor\"");
+            p = put(p, l.svg.empty() ? "/>\n" : ">\n");
             out.write(buf, static_cast<std::size_t>(p - buf));
             if (l.svg.empty()) continue;
             l.svg.write_to(out);
