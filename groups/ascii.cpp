@@ -18,7 +18,6 @@ std::string_view text_of(const char* b, const char* e) {
 }  // namespace
 
 [[gnu::noinline]] bool getline_slow(Reader& r) {
-    Input& in = r.in;
     // The block and the spill buffer are about to be reused: move the last
     // line out of their way, since a group dump may still show it. The
     // padding lets the number readers load whole words past the text.
@@ -32,21 +31,7 @@ std::string_view text_of(const char* b, const char* e) {
         r.last = std::string_view(r.keep.data(), r.keep.size() - kPad);
     }
     r.spill.clear();
-    bool any = false;
-    for (;;) {
-        if (in.cur == in.end && !in.refill()) break;
-        any = true;
-        auto* lf = static_cast<const char*>(
-            std::memchr(in.cur, '\n', static_cast<std::size_t>(in.end - in.cur)));
-        if (lf) {
-            r.spill.append(in.cur, lf);
-            in.cur = lf + 1;
-            break;
-        }
-        r.spill.append(in.cur, in.end);
-        in.cur = in.end;
-    }
-    if (!any) return false;
+    if (!r.in.append_line(r.spill)) return false;
     std::size_t n = r.spill.size();
     r.spill.append(kPad, '\0');
     r.last = text_of(r.spill.data(), r.spill.data() + n);
@@ -65,9 +50,6 @@ int ascii_value(Reader& r, ValueClass cls) {
     }
     std::string_view line = r.last;
     switch (cls) {
-    case ValueClass::string:
-        g.gtext_len = keep_text(g.gtext, line.data(), line.size());  // lines have padding behind them
-        return 1;
     case ValueClass::real:
         if (parse_real_padded(line, g.greal)) return 1;
         break;
@@ -77,7 +59,7 @@ int ascii_value(Reader& r, ValueClass cls) {
     case ValueClass::comment:
         r.err.write(line);
         return 1;
-    default:  // no other class is in the classic table
+    default:  // strings are read inline; no other class is in the classic table
         break;
     }
     r.errored = true;

@@ -42,7 +42,8 @@ bool getline_slow(Reader& r);
     return true;
 }
 
-// The value line of a group whose code is read, the general way.
+// The value line, the general way, of a group whose code is read and whose
+// value is no string (those are read inline).
 int ascii_value(Reader& r, ValueClass cls);
 
 [[gnu::always_inline]] inline int ingroup_ascii_inline(Reader& r) {

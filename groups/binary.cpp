@@ -1,33 +1,12 @@
 // The binary group reader: a code byte, then a NUL-terminated string, an
 // 8-byte double or a 2-byte integer, both least significant byte first.
-// Values are assembled from bytes, so the host's byte order and alignment
-// do not matter.
+// Values are read as little-endian words, whatever the host's byte order
+// and alignment.
 #include <cstring>
 
 #include "groups/binary.h"
 
 namespace dxf {
-
-namespace {
-
-// Reads n bytes, little-endian, into an unsigned value; false when the
-// input ends first.
-bool get_le(Input& in, int n, std::uint64_t& out) {
-    std::uint64_t u = 0;
-    if (in.end - in.cur >= n) {
-        for (int i = 0; i < n; ++i) u |= std::uint64_t{static_cast<unsigned char>(in.cur[i])} << (8 * i);
-        in.cur += n;
-    } else {
-        for (int i = 0; i < n; ++i) {
-            if (in.cur == in.end && !in.refill()) return false;
-            u |= std::uint64_t{static_cast<unsigned char>(*in.cur++)} << (8 * i);
-        }
-    }
-    out = u;
-    return true;
-}
-
-}  // namespace
 
 bool gettype(Reader& r, std::int16_t& type) {
     Input& in = r.in;
@@ -41,16 +20,6 @@ bool gettype(Reader& r, std::int16_t& type) {
 bool getstring(Reader& r) {
     Input& in = r.in;
     Group& g = r.g;
-    // Most strings are short names whose NUL lies in the first word: copy
-    // them as one word, which the slack behind the block allows.
-    std::size_t len = nul_in_word(in.cur);
-    if (len < 8 && in.cur + len < in.end) {
-        std::memcpy(g.gtext, in.cur, 8);
-        g.gtext[len] = '\0';
-        g.gtext_len = len;
-        in.cur += len + 1;
-        return true;
-    }
     std::size_t n = 0;
     bool whole = false;
     while (!whole) {
@@ -71,14 +40,14 @@ bool getstring(Reader& r) {
 
 bool getshort(Reader& r, std::int16_t& v) {
     std::uint64_t u;
-    if (!get_le(r.in, 2, u)) return false;
+    if (!get_le<2>(r.in, u)) return false;
     v = static_cast<std::int16_t>(static_cast<std::uint16_t>(u));
     return true;
 }
 
 bool getreal(Reader& r, double& v) {
     std::uint64_t u;
-    if (!get_le(r.in, 8, u)) return false;
+    if (!get_le<8>(r.in, u)) return false;
     std::memcpy(&v, &u, sizeof v);
     return true;
 }

@@ -27,15 +27,13 @@ int binary_value(Reader& r, ValueClass cls);
     // The block holds the code and 8 more bytes: a real, an integer or a
     // string of up to 7 characters is read from them at once, little-endian.
     if (cls == ValueClass::real) {
-        std::uint64_t u = 0;
-        for (int i = 0; i < 8; ++i) u |= std::uint64_t{static_cast<unsigned char>(in.cur[i])} << (8 * i);
+        std::uint64_t u = load_le<8>(in.cur);
         std::memcpy(&g.greal, &u, sizeof u);
         in.cur += 8;
         return 1;
     }
     if (cls == ValueClass::int16) {
-        g.gint = static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<unsigned char>(in.cur[0]) |
-                                                                      static_cast<unsigned char>(in.cur[1]) << 8));
+        g.gint = static_cast<std::int16_t>(static_cast<std::uint16_t>(load_le<2>(in.cur)));
         in.cur += 2;
         return 1;
     }

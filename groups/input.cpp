@@ -83,4 +83,21 @@ bool Input::refill() {
     return false;
 }
 
+bool Input::append_line(std::string& out) {
+    bool any = false;
+    for (;;) {
+        if (cur == end && !refill()) break;
+        any = true;
+        auto* lf = static_cast<const char*>(std::memchr(cur, '\n', static_cast<std::size_t>(end - cur)));
+        if (lf) {
+            out.append(cur, lf);
+            cur = lf + 1;
+            break;
+        }
+        out.append(cur, end);
+        cur = end;
+    }
+    return any;
+}
+
 }  // namespace dxf

@@ -3,9 +3,14 @@
 // came from: every carriage return removed, the first Ctrl-Z ending the input.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "io/source.h"
 
@@ -45,6 +50,10 @@ public:
     const char* end = nullptr;
     bool refill();
 
+    // Appends the bytes up to the next line feed, which is taken too, to
+    // out, from as many blocks as they span; false when no byte was left.
+    bool append_line(std::string& out);
+
     // The position in the file of p, a byte of the current block or its
     // end; exact for untranslated input.
     long long offset(const char* p) const { return base_ + (p - buf_.get()); }
@@ -60,5 +69,35 @@ private:
     bool failed_ = false;
     long long base_ = 0;  // file position of the block's first byte
 };
+
+// The n bytes (1, 2, 4 or 8) at p, little-endian: one load, turned round
+// on a big-endian host.
+template <int n>
+[[gnu::always_inline]] inline std::uint64_t load_le(const char* p) {
+    using Word = std::conditional_t<n == 8, std::uint64_t,
+                                    std::conditional_t<n == 4, std::uint32_t,
+                                                       std::conditional_t<n == 2, std::uint16_t, std::uint8_t>>>;
+    Word w;
+    std::memcpy(&w, p, sizeof w);
+    if constexpr (std::endian::native == std::endian::big && n > 1) w = __builtin_bswap64(w) >> (64 - 8 * n);
+    return w;
+}
+
+// n bytes (1, 2, 4 or 8) of the input, little-endian, into u; false when
+// the input ends first.
+template <int n>
+[[gnu::always_inline]] inline bool get_le(Input& in, std::uint64_t& u) {
+    if (in.end - in.cur >= n) [[likely]] {
+        u = load_le<n>(in.cur);
+        in.cur += n;
+        return true;
+    }
+    u = 0;
+    for (int i = 0; i < n; ++i) {
+        if (in.cur == in.end && !in.refill()) return false;
+        u |= std::uint64_t{static_cast<unsigned char>(*in.cur++)} << (8 * i);
+    }
+    return true;
+}
 
 }  // namespace dxf

@@ -19,22 +19,8 @@ struct Line {
 
 // A line that is not whole in the current block, or the last line.
 [[gnu::noinline]] bool getline_slow(Reader& r, Line& line) {
-    Input& in = r.in;
     r.spill.clear();
-    bool any = false;
-    for (;;) {
-        if (in.cur == in.end && !in.refill()) break;
-        any = true;
-        auto* lf = static_cast<const char*>(std::memchr(in.cur, '\n', static_cast<std::size_t>(in.end - in.cur)));
-        if (lf) {
-            r.spill.append(in.cur, lf);
-            in.cur = lf + 1;
-            break;
-        }
-        r.spill.append(in.cur, in.end);
-        in.cur = in.end;
-    }
-    if (!any) return false;
+    if (!r.in.append_line(r.spill)) return false;
     ++r.line;
     std::size_t n = r.spill.size();
     if (n && r.spill[n - 1] == '\r') --n;

@@ -6,11 +6,9 @@
 // (faults, values that span blocks) is out of line.
 #pragma once
 
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <string>
-#include <type_traits>
 
 #include "groups/modern.h"
 #include "groups/scan.h"
@@ -22,36 +20,6 @@ namespace binary {
 int cut_value(Reader& r);
 bool get_string_slow(Reader& r, std::string_view& out);
 bool get_chunk(Reader& r, std::string_view& out);
-
-// The n bytes at p, little-endian: one load, turned round on a big-endian
-// host.
-template <int n>
-[[gnu::always_inline]] inline std::uint64_t load_le(const char* p) {
-    using Word = std::conditional_t<n == 8, std::uint64_t,
-                                    std::conditional_t<n == 4, std::uint32_t,
-                                                       std::conditional_t<n == 2, std::uint16_t, std::uint8_t>>>;
-    Word w;
-    std::memcpy(&w, p, sizeof w);
-    if constexpr (std::endian::native == std::endian::big && n > 1) w = __builtin_bswap64(w) >> (64 - 8 * n);
-    return w;
-}
-
-// n bytes (1, 2, 4 or 8), little-endian, into u; false when the input ends
-// first.
-template <int n>
-[[gnu::always_inline]] inline bool get_le(Input& in, std::uint64_t& u) {
-    if (in.end - in.cur >= n) [[likely]] {
-        u = load_le<n>(in.cur);
-        in.cur += n;
-        return true;
-    }
-    u = 0;
-    for (int i = 0; i < n; ++i) {
-        if (in.cur == in.end && !in.refill()) return false;
-        u |= std::uint64_t{static_cast<unsigned char>(*in.cur++)} << (8 * i);
-    }
-    return true;
-}
 
 // Bytes up to a NUL, whole; false when the input ends first.
 [[gnu::always_inline]] inline bool get_string(Reader& r, std::string_view& out) {
