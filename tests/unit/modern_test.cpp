@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,20 +20,9 @@ namespace {
 using namespace std::string_literals;
 
 Result run_modern(TestOpener& opener, const std::vector<const char*>& names = {"in"}) {
-    StringSink out, err;
     std::vector<const char*> argv = {"dxf", "-m"};
     argv.insert(argv.end(), names.begin(), names.end());
-    int status;
-    {
-        Console con(out, err);
-        status = run(static_cast<int>(argv.size()), argv.data(), opener, con);
-    }
-    return {status, out.data, err.data};
-}
-
-std::string file(const char* name) {
-    std::ifstream f(std::string(DXF_SAMPLES) + "/" + name, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    return run_args(opener, argv);
 }
 
 // A drawing written group by group in one of the binary forms.
@@ -89,7 +76,7 @@ const char* const kLwpolyline =
     "Vertex: x = 1.5, y = -2, z = 0        arc, bulge = 0.5\nVertex: x = 3, y = 4, z = 0\nEnd of Polyline.\n";
 
 TEST(Modern, InputInPiecesReadsAlikeInEveryForm) {
-    for (const std::string& bytes : {file("r2000-plan.dxf"), file("polyface.dxf"), binary_drawing(1), binary_drawing(2)}) {
+    for (const std::string& bytes : {sample_file("r2000-plan.dxf"), sample_file("polyface.dxf"), binary_drawing(1), binary_drawing(2)}) {
         TestOpener whole;
         whole.bytes = bytes;
         Result want = run_modern(whole);
@@ -146,7 +133,7 @@ TEST(Modern, CloseFailureGivesStatus255) {
 
 TEST(Modern, FailedStandardOutputIsReported) {
     TestOpener o;
-    o.bytes = file("r2000-plan.dxf");
+    o.bytes = sample_file("r2000-plan.dxf");
     FailingSink out;
     StringSink err;
     int status;

@@ -1,13 +1,18 @@
-// Byte sources and sinks for tests. A PieceSource serves its bytes in reads
-// of at most `chunk` bytes, so that lines and values straddle block
-// boundaries everywhere; fails every read from byte `fail_at` on, and its
-// close when told to; a source that cannot seek stands for a pipe.
+// Byte sources and sinks for tests, and whole runs over them. A PieceSource
+// serves its bytes in reads of at most `chunk` bytes, so that lines and
+// values straddle block boundaries everywhere; fails every read from byte
+// `fail_at` on, and its close when told to; a source that cannot seek
+// stands for a pipe.
 #pragma once
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "dxf/run.h"
 #include "io/source.h"
 
 namespace dxf {
@@ -62,6 +67,25 @@ struct Result {
     int status;
     std::string out, err;
 };
+
+// A whole run of the command line argv (its first word "dxf") in memory.
+inline Result run_args(TestOpener& opener, const std::vector<const char*>& argv) {
+    StringSink out, err;
+    int status;
+    {
+        Console con(out, err);
+        status = run(static_cast<int>(argv.size()), argv.data(), opener, con);
+    }
+    return {status, out.data, err.data};
+}
+
+#ifdef DXF_SAMPLES
+// A drawing of the samples folder, whole.
+inline std::string sample_file(const std::string& name) {
+    std::ifstream f(std::string(DXF_SAMPLES) + "/" + name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+#endif
 
 class FailingSink final : public Sink {
 public:

@@ -3,8 +3,6 @@
 // order of the two streams).
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "dxf/run.h"
@@ -19,21 +17,7 @@ namespace {
 
 using namespace std::string_literals;
 
-Result run_on(TestOpener& opener) {
-    StringSink out, err;
-    int status;
-    {
-        Console con(out, err);
-        const char* argv[] = {"dxf", "in"};
-        status = run(2, argv, opener, con);
-    }
-    return {status, out.data, err.data};
-}
-
-std::string sample() {
-    std::ifstream f(DXF_SAMPLES "/sample.dxf", std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
+Result run_on(TestOpener& opener) { return run_args(opener, {"dxf", "in"}); }
 
 // Input in small pieces, from a source that can seek and from one that
 // cannot (a pipe), reads as the whole file does, in both forms.
@@ -41,7 +25,7 @@ TEST(Run, ChunkedInputReadsAlike) {
     const std::string binary = "AutoCAD Binary DXF\r\n\x1a\0"
                                "\0SECTION\0\x02" "ENTITIES\0\0POINT\0\x0a\0\0\0\0\0\0\xf8\x3f"
                                "\0ENDSEC\0\0EOF\0"s;
-    for (const std::string& bytes : {sample(), binary}) {
+    for (const std::string& bytes : {sample_file("sample.dxf"), binary}) {
         TestOpener whole;
         whole.bytes = bytes;
         Result want = run_on(whole);
