@@ -16,19 +16,8 @@ void start(Reader& r, Form form, Source* src, std::string_view lead, long long o
 long long end_pos(const Reader& r) { return r.form == Form::ascii ? r.line : r.in.offset(r.in.cur); }
 
 std::string shown(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    if (text.size() > 40) text = text.substr(0, 40);
     std::string s;
-    for (char c : text) {
-        auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F) {
-            s += "\\x";
-            s += kHex[u >> 4];
-            s += kHex[u & 15];
-        } else {
-            s += c;
-        }
-    }
+    put_shown(text.substr(0, 40), [&s](const char* p, std::size_t n) { s.append(p, n); });
     return s;
 }
 

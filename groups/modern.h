@@ -70,12 +70,28 @@ inline int fail(Reader& r, long long pos, std::string message) {
 // Where the input ended: the last line read (ASCII) or the file's size.
 long long end_pos(const Reader& r);
 
-// A text as messages quote it: its first 40 bytes, control bytes shown as
-// \xHH, in single quotes.
+// A text as the modern reading shows it, handed to put(const char*,
+// std::size_t) in pieces: bytes below 0x20 and 0x7F as \xHH, runs of the
+// others as they are.
+template <typename Put>
+void put_shown(std::string_view s, Put put) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        auto u = static_cast<unsigned char>(s[i]);
+        if (u >= 0x20 && u != 0x7F) continue;
+        put(s.data() + from, i - from);
+        const char esc[4] = {'\\', 'x', kHex[u >> 4], kHex[u & 15]};
+        put(esc, std::size_t{4});
+        from = i + 1;
+    }
+    put(s.data() + from, s.size() - from);
+}
+
+// A text as messages quote it: its first 40 bytes, shown, in single quotes.
 std::string quote(std::string_view text);
 
 // The same without the quotes.
 std::string shown(std::string_view text);
-
 
 }  // namespace dxf::modern

@@ -227,17 +227,7 @@ static_assert(distinct_keys(kRows), "every row of the dispatch table needs a key
 }  // namespace
 
 void write_shown(Stream& out, std::string_view s) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::size_t from = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        auto u = static_cast<unsigned char>(s[i]);
-        if (u >= 0x20 && u != 0x7F) continue;
-        out.write(s.data() + from, i - from);
-        const char esc[4] = {'\\', 'x', kHex[u >> 4], kHex[u & 15]};
-        out.write(esc, 4);
-        from = i + 1;
-    }
-    out.write(s.data() + from, s.size() - from);
+    put_shown(s, [&out](const char* p, std::size_t n) { out.write(p, n); });
 }
 
 // With several drawings each report starts with a header, as head(1)
