@@ -1,6 +1,7 @@
 // Plan-view geometry for the SVG writer.
 #include "reports/geometry.h"
 
+#include <cfloat>
 #include <cmath>
 
 namespace dxf::geometry {
@@ -43,7 +44,7 @@ Affine scaling(Vec3 s) {
 
 Affine rotation_z(double radians) {
     Affine r;
-    double c = std::cos(radians), s = std::sin(radians);
+    auto [c, s] = cos_sin(radians);
     r.m[0][0] = c;
     r.m[0][1] = -s;
     r.m[1][0] = s;
@@ -118,7 +119,22 @@ Ellipse principal(Vec2 c, Vec2 u, Vec2 v) {
     return {c, q + r, std::fabs(q - r), (std::atan2(g, f) + std::atan2(h, e)) / 2.0};
 }
 
-Vec2 at(Vec2 c, Vec2 u, Vec2 v, double t) { return at(c, u, v, std::cos(t), std::sin(t)); }
+CosSin cos_sin(double t) {
+    double q = t / (kPi / 2.0);
+    if (std::fabs(q) < 1e9) {
+        double k = std::nearbyint(q);
+        if (k != 0.0 && std::fabs(q - k) <= 4.0 * DBL_EPSILON * std::fabs(k)) {
+            static constexpr CosSin kQuarter[4] = {{1.0, 0.0}, {0.0, 1.0}, {-1.0, 0.0}, {0.0, -1.0}};
+            return kQuarter[static_cast<long>(k) & 3];
+        }
+    }
+    return {std::cos(t), std::sin(t)};
+}
+
+Vec2 at(Vec2 c, Vec2 u, Vec2 v, double t) {
+    auto [cos_t, sin_t] = cos_sin(t);
+    return at(c, u, v, cos_t, sin_t);
+}
 
 void Extents::add(const Extents& e) {
     if (e.empty()) return;

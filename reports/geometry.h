@@ -116,6 +116,14 @@ struct Ellipse {
 };
 Ellipse principal(Vec2 c, Vec2 u, Vec2 v);
 
+// The cosine and sine of t, exact at the quarter turns: 90 degrees is pi/2
+// only to the nearest double, whose cosine is 6e-17, and a drawing's
+// quarter turns should put points exactly where the file has them.
+struct CosSin {
+    double c = 1.0, s = 0.0;
+};
+CosSin cos_sin(double t);
+
 constexpr Vec2 at(Vec2 c, Vec2 u, Vec2 v, double cos_t, double sin_t) {
     return {c.x + u.x * cos_t + v.x * sin_t, c.y + u.y * cos_t + v.y * sin_t};
 }

@@ -12,6 +12,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <deque>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -45,7 +47,9 @@ public:
     }
     void commit(char* end) {
         Chunk& c = chunks_.back();
-        c.len = static_cast<std::size_t>(end - c.data.get());
+        auto len = static_cast<std::size_t>(end - c.data.get());
+        size_ += len - c.len;
+        c.len = len;
     }
     void append(std::string_view s) {
         while (!s.empty()) {
@@ -59,7 +63,20 @@ public:
     void write_to(Stream& out) const {
         for (const Chunk& c : chunks_) out.write(c.data.get(), c.len);
     }
-    bool empty() const { return chunks_.empty() || (chunks_.size() == 1 && chunks_[0].len == 0); }
+    bool empty() const { return size_ == 0; }
+    // The bytes held.
+    std::size_t size() const { return size_; }
+
+    // A place to come back to, dropping what was added after it.
+    struct Mark {
+        std::size_t chunks = 0, len = 0, size = 0;
+    };
+    Mark mark() const { return {chunks_.size(), chunks_.empty() ? 0 : chunks_.back().len, size_}; }
+    void rewind(const Mark& m) {
+        chunks_.resize(m.chunks);
+        if (!chunks_.empty()) chunks_.back().len = m.len;
+        size_ = m.size;
+    }
 
 private:
     static constexpr std::size_t kMin = 256, kMax = std::size_t{1} << 20;
@@ -74,6 +91,7 @@ private:
         chunks_.push_back(Chunk{std::unique_ptr<char[]>(new char[cap]), 0, cap});
     }
     std::vector<Chunk> chunks_;
+    std::size_t size_ = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -93,7 +111,7 @@ constexpr std::size_t kNum = 32;
 // the rest as the C library writes them.
 char* num_wide(char* p, double v) {
     double a = std::fabs(v);
-    if (a < 1e-9) {  // also nothing the view box could show beside the rest
+    if (a == 0.0 || !std::isfinite(v)) {  // a shape that is not finite is never written
         *p++ = '0';
         return p;
     }
@@ -178,23 +196,31 @@ void put_utf8(std::string& out, char32_t cp) {
 }
 
 // Escapes UTF-8 text (from the drawing's decoder) for an element or an
-// attribute; control characters become the replacement character.
+// attribute; control characters, and U+FFFE and U+FFFF, which XML does not
+// allow either, become the replacement character.
 void escape(std::string& out, std::string_view s) {
     std::size_t from = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         auto c = static_cast<unsigned char>(s[i]);
         const char* rep;
+        std::size_t len = 1;
         switch (c) {
         case '&': rep = "&amp;"; break;
         case '<': rep = "&lt;"; break;
         case '>': rep = "&gt;"; break;
         case '"': rep = "&quot;"; break;
+        case 0xEF:
+            if (i + 2 >= s.size() || s[i + 1] != '\xBF' || (static_cast<unsigned char>(s[i + 2]) & 0xFE) != 0xBE) continue;
+            rep = "\xEF\xBF\xBD";
+            len = 3;
+            break;
         default:
             if (c >= 0x20 && c != 0x7F) continue;
             rep = "\xEF\xBF\xBD";
         }
         out.append(s.data() + from, i - from);
         out += rep;
+        i += len - 1;
         from = i + 1;
     }
     out.append(s.data() + from, s.size() - from);
@@ -330,11 +356,16 @@ struct Shape {
     std::uint32_t text = 0, text_len = 0;  // a text's lines, an insert's block name
 };
 
+// An insert's numbers when the file gives none of its own.
+constexpr int kInsertNumbers = 14;
+constexpr double kInsertDefaults[kInsertNumbers] = {0, 0, 0, 1, 1, 1, 0, 0, 0, 1, 1, 1, 0, 0};
+
 // The numbers of each: a move or line, its point (3); an arc, its conic
-// (c, u, v, start, sweep: 11); a conic likewise; a dot, its point; a text,
-// its origin, the vectors of one em along and up its baseline, the first
-// baseline below the origin and the line step, in ems (11); an insert, its
-// point, scales, rotation, normal, columns, rows and their spacing (14).
+// (c, u, v, start, sweep) and its end (14); a conic, its c, u, v, start
+// and sweep (11); a dot, its point; a text, its origin, the vectors of one
+// em along and up its baseline, the first baseline below the origin and
+// the line step, in ems (11); an insert, its point, scales, rotation,
+// normal, columns, rows and their spacing (14).
 struct Sketch {
     std::vector<Shape> shapes;
     std::vector<Op> ops;
@@ -389,9 +420,11 @@ struct Builder {
         k.ops.push_back(Op::line);
         k.put(p);
     }
-    void arc(const Conic& c) {
+    // An arc that ends at `end`, which is where the path goes on from.
+    void arc(const Conic& c, Vec3 end) {
         k.ops.push_back(Op::arc);
         k.put(c);
+        k.put(end);
     }
     void close() { k.ops.push_back(Op::close); }
     // Ends the path begun last; an empty one is dropped.
@@ -403,9 +436,27 @@ struct Builder {
 };
 
 constexpr double kDegree = kPi / 180.0;
+constexpr double kLeastBulge = 1e-9;
 
 Vec3 point_of(const Record& e, int code) { return {e.real[code], e.real[code + 10], e.real[code + 20]}; }
 Vec3 normal_of(const Record& e) { return {e.extrusion[0], e.extrusion[1], e.extrusion[2]}; }
+
+// The segment of a plane path from a to b, the bulge that of a, in the
+// coordinate system `ocs` at elevation z; a straight one that closes the
+// path is left to the close.
+void bulge_segment(Builder& b, const Affine& ocs, Vec2 a, double bulge, Vec2 to, double z, bool closing) {
+    // A bulge whose arc strays from its chord by less than a billionth of
+    // it is drawn straight: its centre lies so far off that an end
+    // computed from it misses the vertex.
+    if (std::fabs(bulge) >= kLeastBulge && (a.x != to.x || a.y != to.y)) {
+        BulgeArc arc = bulge_arc(a, to, bulge);
+        Vec3 c = ocs.point({arc.center.x, arc.center.y, z});
+        Vec3 u = ocs.vector({arc.radius, 0.0, 0.0}), v = ocs.vector({0.0, arc.radius, 0.0});
+        b.arc(with_sweep(c, u, v, arc.start, arc.sweep), ocs.point({to.x, to.y, z}));
+    } else if (!closing) {
+        b.line(ocs.point({to.x, to.y, z}));
+    }
+}
 
 // A plane path through 2D points with bulges, in the coordinate system
 // `ocs` at elevation z. at(i) gives the i-th point and its bulge.
@@ -421,15 +472,7 @@ void bulged_path(Builder& b, const Affine& ocs, std::size_t count, bool closed, 
         auto [ax, ay, bulge] = at(i);
         auto [bx, by, unused] = at((i + 1) % count);
         (void)unused;
-        bool last = closed && i + 1 == count;
-        if (bulge != 0.0 && (ax != bx || ay != by)) {
-            BulgeArc a = bulge_arc({ax, ay}, {bx, by}, bulge);
-            Vec3 c = ocs.point({a.center.x, a.center.y, z});
-            Vec3 u = ocs.vector({a.radius, 0.0, 0.0}), v = ocs.vector({0.0, a.radius, 0.0});
-            b.arc(with_sweep(c, u, v, a.start, a.sweep));
-        } else if (!last) {
-            b.line(ocs.point({bx, by, z}));
-        }
+        bulge_segment(b, ocs, {ax, ay}, bulge, {bx, by}, z, closed && i + 1 == count);
     }
     if (closed) b.close();
     b.end_path();
@@ -463,20 +506,21 @@ struct Context {
     const Context* outer = nullptr;
 };
 
-// The POLYLINE whose VERTEX entities are being read.
+// The POLYLINE whose VERTEX entities are being read. A plain polyline is
+// drawn as its vertices come; a polygon mesh keeps its vertices for its
+// rows and columns, a polyface mesh for the faces that name them.
 struct Polyline {
+    enum class Form : std::uint8_t { plane, space, mesh, polyface };
     bool open = false;
+    Form form = Form::plane;
     int block = -1;  // the block it belongs to, -1 in ENTITIES
     int layer = 0, aci = kByLayer, flags = 0, m = 0, n = 0;
-    Vec3 normal{0, 0, 1};
+    Affine ocs;
     double elevation = 0.0;
-    struct V {
-        Vec3 p;
-        double bulge;
-        int flags;
-        int index[4];
-    };
-    std::vector<V> vertices;
+    std::size_t count = 0;  // vertices drawn
+    Vec2 first, last;       // of a plane polyline, and the last one's bulge
+    double last_bulge = 0.0;
+    std::vector<Vec3> points;
 };
 
 // The kinds the writer knows, found by their keys.
@@ -529,11 +573,28 @@ struct SvgReport::Drawing {
     int open_block = -1;
 
     Sketch top;       // the shapes of one entity of ENTITIES
-    Sketch deferred;  // inserts of blocks not yet read
+    // Inserts of ENTITIES whose block had not been read, kept to the end of
+    // the drawing, since a block may be defined after ENTITIES: each keeps
+    // only the numbers that differ from an insert's defaults, so that they
+    // hold about as many bytes as their records have in the file.
+    struct Deferred {
+        std::uint32_t name;  // in deferred_names
+        std::int32_t layer;
+        std::int16_t aci;
+        std::uint16_t given;  // bit i: number i is kept in deferred_num
+    };
+    std::deque<Deferred> deferred;
+    std::deque<double> deferred_num;
+    std::vector<std::string> deferred_names;
+    NameIndex deferred_name_index;
     bool finishing = false;
     Polyline poly;
 
-    long long from_blocks = 0;  // entities drawn from blocks
+    // What blocks have drawn: the bytes of the document they wrote, and
+    // kVisitCost for every copy of a block and every shape of it met.
+    std::size_t from_blocks = 0;
+    bool finite = true;          // whether the shape being written is
+    std::size_t not_finite = 0;  // shapes not drawn for that
     std::vector<std::string> notes;
     std::unordered_set<std::string, FoldHash, FoldEqual> missing_noted;
     std::string scratch, raw;
@@ -579,84 +640,175 @@ struct SvgReport::Drawing {
         open_block = -1;
     }
 
-    void flush_polyline() {
+    // ----- polylines, drawn as their vertices come
+
+    void begin_polyline(const Record& e, int block, int layer, int aci) {
+        int flags = e.integer[70];
+        poly.open = true;
+        poly.form = flags & 16   ? Polyline::Form::mesh
+                    : flags & 64 ? Polyline::Form::polyface
+                    : flags & 8  ? Polyline::Form::space
+                                 : Polyline::Form::plane;
+        poly.block = block;
+        poly.layer = layer;
+        poly.aci = aci;
+        poly.flags = flags;
+        poly.m = e.integer[71];
+        poly.n = e.integer[72];
+        poly.ocs = ocs_to_world(normal_of(e));
+        poly.elevation = e.real[30];
+        poly.count = 0;
+        poly.points.clear();
+        Builder b = poly_builder();
+        b.shape(ShapeKind::path);
+    }
+
+    Builder poly_builder() { return Builder{target(poly.block), poly.layer, poly.aci}; }
+
+    void vertex(const Record& e) {
+        Builder b = poly_builder();
+        Vec3 p = point_of(e, 10);
+        int flags = e.integer[70];
+        switch (poly.form) {
+        case Polyline::Form::mesh: poly.points.push_back(p); return;
+        case Polyline::Form::polyface:
+            // Its face records name their corners among the vertices before
+            // them; an edge whose first index is negative is invisible.
+            if ((flags & 192) == 192) {
+                poly.points.push_back(p);
+            } else if ((flags & 192) == 128) {
+                int idx[4], count = 0;
+                for (int code = 71; code <= 74; ++code)
+                    if (int k = e.integer[code]; k != 0) idx[count++] = k;
+                for (int k = 0; k < count && count >= 2; ++k) {
+                    int from = idx[k], to = idx[(k + 1) % count];
+                    if (from < 0) continue;
+                    std::size_t a = static_cast<std::size_t>(from) - 1;
+                    std::size_t c = static_cast<std::size_t>(to < 0 ? -static_cast<long long>(to) : to) - 1;
+                    if (a >= poly.points.size() || c >= poly.points.size()) continue;
+                    b.move(poly.points[a]);
+                    b.line(poly.points[c]);
+                }
+            }
+            break;
+        case Polyline::Form::space:
+        case Polyline::Form::plane: {
+            if (flags & 16) return;  // a frame point of a spline fit, not drawn
+            Vec2 q{p.x, p.y};
+            bool plane = poly.form == Polyline::Form::plane;
+            if (poly.count++ == 0) {
+                b.move(plane ? poly.ocs.point({p.x, p.y, poly.elevation}) : p);
+                poly.first = q;
+            } else if (plane) {
+                bulge_segment(b, poly.ocs, poly.last, poly.last_bulge, q, poly.elevation, false);
+            } else {
+                b.line(p);
+            }
+            poly.last = q;
+            poly.last_bulge = e.real[42];
+            break;
+        }
+        }
+        if (poly.block < 0) stream_top();
+    }
+
+    void end_polyline() {
         if (!poly.open) return;
         poly.open = false;
-        Builder b{target(poly.block), poly.layer, poly.aci};
-        auto& vs = poly.vertices;
-        int flags = poly.flags;
-        if (flags & 16) {
-            // A polygon mesh: its M rows of N vertices, as the lines of
-            // each row and each column.
+        Builder b = poly_builder();
+        bool closed = poly.flags & 1;
+        switch (poly.form) {
+        case Polyline::Form::mesh: {
+            // Its M rows of N vertices, as the lines of each row and each
+            // column.
+            const auto& vs = poly.points;
+            int flags = poly.flags;
             std::size_t m = poly.m > 0 ? static_cast<std::size_t>(poly.m) : 0;
             std::size_t n = poly.n > 0 ? static_cast<std::size_t>(poly.n) : 0;
             if (m * n > vs.size()) m = n ? vs.size() / n : 0;
-            b.shape(ShapeKind::path);
             for (std::size_t i = 0; i < m; ++i) {
                 for (std::size_t j = 0; j < n; ++j) {
-                    if (j == 0) b.move(vs[i * n].p);
-                    else b.line(vs[i * n + j].p);
+                    if (j == 0) b.move(vs[i * n]);
+                    else b.line(vs[i * n + j]);
                 }
                 if ((flags & 32) && n > 2) b.close();
             }
             for (std::size_t j = 0; j < n; ++j) {
                 for (std::size_t i = 0; i < m; ++i) {
-                    if (i == 0) b.move(vs[j].p);
-                    else b.line(vs[i * n + j].p);
+                    if (i == 0) b.move(vs[j]);
+                    else b.line(vs[i * n + j]);
                 }
                 if ((flags & 1) && m > 2) b.close();
             }
+            break;
+        }
+        case Polyline::Form::polyface: break;
+        case Polyline::Form::plane:
+            if (closed && poly.count > 0)
+                bulge_segment(b, poly.ocs, poly.last, poly.last_bulge, poly.first, poly.elevation, true);
+            [[fallthrough]];
+        case Polyline::Form::space:
+            if (closed && poly.count > 0) b.close();
+            break;
+        }
+        poly.points.clear();
+        if (poly.block >= 0) {
             b.end_path();
-        } else if (flags & 64) {
-            // A polyface mesh: its face records name their corners among
-            // the vertices before them; an edge whose first index is
-            // negative is invisible.
-            scratch_index.clear();
-            for (std::size_t i = 0; i < vs.size(); ++i)
-                if ((vs[i].flags & 192) == 192) scratch_index.push_back(i);
-            b.shape(ShapeKind::path);
-            for (const Polyline::V& f : vs) {
-                if ((f.flags & 192) != 128) continue;
-                int idx[4], count = 0;
-                for (int k : f.index)
-                    if (k != 0) idx[count++] = k;
-                for (int k = 0; k < count; ++k) {
-                    int from = idx[k], to = idx[(k + 1) % count];
-                    if (from < 0 || count < 2) continue;
-                    std::size_t a = static_cast<std::size_t>(from) - 1;
-                    std::size_t c = static_cast<std::size_t>(to < 0 ? -to : to) - 1;
-                    if (a >= scratch_index.size() || c >= scratch_index.size()) continue;
-                    b.move(vs[scratch_index[a]].p);
-                    b.line(vs[scratch_index[c]].p);
-                }
-            }
-            b.end_path();
-        } else {
-            // A 2D polyline (in its own coordinate system, with bulges) or
-            // a 3D one; the frame points of a spline fit are not drawn.
-            std::size_t w = 0;
-            for (std::size_t i = 0; i < vs.size(); ++i)
-                if (!(vs[i].flags & 16)) vs[w++] = vs[i];
-            vs.resize(w);
-            bool closed = flags & 1;
-            if (flags & 8) {
-                b.shape(ShapeKind::path);
-                for (std::size_t i = 0; i < vs.size(); ++i) {
-                    if (i == 0) b.move(vs[i].p);
-                    else b.line(vs[i].p);
-                }
-                if (closed) b.close();
-                b.end_path();
-            } else {
-                bulged_path(b, ocs_to_world(poly.normal), vs.size(), closed, poly.elevation, [&](std::size_t i) {
-                    return std::tuple{vs[i].p.x, vs[i].p.y, vs[i].bulge};
-                });
+            return;
+        }
+        stream_top();
+        end_stream();
+    }
+
+    // A polyline of ENTITIES is written as it is read, so that a long one
+    // holds no more than its text: its path, begun in the sketch of ENTITIES,
+    // goes to its layer's text every few thousand operations.
+    struct PathStream {
+        bool begun = false, shown = false;
+        Layer* layer = nullptr;
+        Chunks::Mark mark;
+        Extents ext;
+    } streamed;
+
+    void stream_top(bool all = false) {
+        Sketch& k = top;
+        if (!all && k.ops.size() < 4096) return;
+        Shape& s = k.shapes.back();
+        PathStream& ps = streamed;
+        if (!ps.begun) {
+            ps.begun = true;
+            Layer& l = layers[static_cast<std::size_t>(s.layer)];
+            ps.shown = !l.frozen && !l.off;
+            ps.layer = &l;
+            if (ps.shown) {
+                ps.mark = l.svg.mark();
+                ps.ext = l.ext;
+                finite = true;
+                path_begin(l);
             }
         }
-        vs.clear();
-        if (poly.block < 0) draw_top();
+        if (ps.shown) path_ops(*ps.layer, k, s.ops, static_cast<std::uint32_t>(k.ops.size()), k.num.data() + s.num, Context{});
+        k.ops.clear();
+        k.num.clear();
+        s.ops = s.num = 0;
     }
-    std::vector<std::size_t> scratch_index;
+
+    void end_stream() {
+        Shape& s = top.shapes.back();
+        if (!streamed.begun && top.ops.empty()) {
+            top.clear();
+            return;
+        }
+        stream_top(true);
+        PathStream& ps = streamed;
+        if (ps.shown) {
+            int aci = s.aci == kByBlock ? 7 : s.aci;
+            path_end(*ps.layer, s, aci);
+            if (!finite) drop(*ps.layer, ps.mark, ps.ext);
+        }
+        ps = PathStream{};
+        top.clear();
+    }
 
     // The entity's shapes into the sketch of its block or of ENTITIES.
     void build(const Record& e, Kind kind, int block) {
@@ -708,25 +860,14 @@ struct SvgReport::Drawing {
             break;
         }
         case Kind::polyline:
-            // Drawn at its SEQEND, or at the next record that is no VERTEX.
-            poly.open = true;
-            poly.block = block;
-            poly.layer = b.layer;
-            poly.aci = aci;
-            poly.flags = e.integer[70];
-            poly.m = e.integer[71];
-            poly.n = e.integer[72];
-            poly.normal = normal_of(e);
-            poly.elevation = e.real[30];
-            poly.vertices.clear();
+            // Ended by its SEQEND, or by the next record that is no VERTEX.
+            begin_polyline(e, block, b.layer, aci);
             return;
         case Kind::vertex:
-            if (poly.open)
-                poly.vertices.push_back({point_of(e, 10), e.real[42], e.integer[70],
-                                         {e.integer[71], e.integer[72], e.integer[73], e.integer[74]}});
+            if (poly.open) vertex(e);
             return;
         case Kind::seqend:
-            flush_polyline();
+            end_polyline();
             return;
         case Kind::face: {
             Vec3 p[4] = {point_of(e, 10), point_of(e, 11), point_of(e, 12),
@@ -792,8 +933,7 @@ struct SvgReport::Drawing {
             if (kind == Kind::dimension) {
                 // The picture of a dimension is its block, in world
                 // coordinates.
-                const double place[14] = {0, 0, 0, 1, 1, 1, 0, 0, 0, 1, 1, 1, 0, 0};
-                n.insert(n.end(), place, place + 14);
+                n.insert(n.end(), kInsertDefaults, kInsertDefaults + kInsertNumbers);
             } else {
                 b.k.put(point_of(e, 10));
                 b.k.put(Vec3{e.real[41], e.real[42], e.real[43]});
@@ -848,8 +988,9 @@ struct SvgReport::Drawing {
         }
         double height = e.real[40] > 0.0 ? e.real[40] : 1.0;
         double width = e.real[41] > 0.0 ? e.real[41] : 1.0;
-        Vec3 along{std::cos(rotation) * height * width, std::sin(rotation) * height * width, 0.0};
-        Vec3 up{-std::sin(rotation) * height, std::cos(rotation) * height, 0.0};
+        auto [cos_r, sin_r] = cos_sin(rotation);
+        Vec3 along{cos_r * height * width, sin_r * height * width, 0.0};
+        Vec3 up{-sin_r * height, cos_r * height, 0.0};
         up = up + unit(along) * (height * std::tan(e.real[51] * kDegree));
         if (e.integer[71] & 2) along = -along;
         if (e.integer[71] & 4) up = -up;
@@ -871,7 +1012,8 @@ struct SvgReport::Drawing {
             dir = unit(point_of(e, 11));
         } else {
             Axes a = arbitrary_axes(n);
-            dir = a.x * std::cos(e.real[50]) + a.y * std::sin(e.real[50]);
+            auto [cos_r, sin_r] = cos_sin(e.real[50]);
+            dir = a.x * cos_r + a.y * sin_r;
         }
         if (dir.x == 0.0 && dir.y == 0.0 && dir.z == 0.0) dir = {1, 0, 0};
         double height = e.real[40] > 0.0 ? e.real[40] : 1.0;
@@ -894,6 +1036,15 @@ struct SvgReport::Drawing {
 
     void draw(const Sketch& k, std::uint32_t from, std::uint32_t to, const Context& ctx) {
         for (std::uint32_t i = from; i < to; ++i) {
+            if (ctx.depth > 0) {
+                // Every shape a block holds costs, drawn or not, so that
+                // copies of what draws nothing cannot run on for ever.
+                if (from_blocks >= kBlockBudget) {
+                    note_budget(ctx.block);
+                    return;
+                }
+                from_blocks += kVisitCost;
+            }
             const Shape& s = k.shapes[i];
             int li = s.layer;
             if (ctx.layer >= 0 && li == 0) li = ctx.layer;  // layer 0 is always the first
@@ -904,7 +1055,9 @@ struct SvgReport::Drawing {
                 insert(k, s, li, aci == kByLayer ? l.aci : aci, ctx);
                 continue;
             }
-            if (ctx.depth > 0) ++from_blocks;
+            Chunks::Mark mark = l.svg.mark();
+            Extents ext = l.ext;
+            finite = true;
             const double* n = k.num.data() + s.num;
             switch (s.kind) {
             case ShapeKind::path:
@@ -914,15 +1067,34 @@ struct SvgReport::Drawing {
             case ShapeKind::text: text(l, k, s, aci, ctx); break;
             case ShapeKind::insert: break;
             }
+            if (ctx.depth > 0) from_blocks += l.svg.size() - mark.size;
+            if (!finite) drop(l, mark, ext);
         }
     }
 
+    // A shape that came out with a number no double holds (an overflow in
+    // its geometry, such as the centre of a bulge of 1e200) is taken back
+    // whole, and counted for a note.
+    void drop(Layer& l, const Chunks::Mark& mark, const Extents& ext) {
+        l.svg.rewind(mark);
+        l.ext = ext;
+        ++not_finite;
+    }
+
+    // Names in a comment, which may hold no "--".
     std::string shown_name(std::string_view name) {
-        std::string utf8, out;
+        std::string utf8, escaped, out;
         decoder.decode(name, utf8);
-        escape(out, utf8);
-        // A comment holds no "--".
-        for (std::size_t i = 0; (i = out.find("--", i)) != std::string::npos;) out.replace(i, 2, "-\\x2D");
+        escape(escaped, utf8);
+        out.reserve(escaped.size());
+        for (std::size_t i = 0; i < escaped.size(); ++i) {
+            if (escaped[i] == '-' && i + 1 < escaped.size() && escaped[i + 1] == '-') {
+                out += "-\\x2D";
+                ++i;
+            } else {
+                out += escaped[i];
+            }
+        }
         return out;
     }
 
@@ -932,19 +1104,53 @@ struct SvgReport::Drawing {
         notes.push_back("<!-- block \"" + shown_name(name) + "\" not drawn: " + why + " -->\n");
     }
 
+    void note_budget(int block) {
+        Block& blk = blocks[static_cast<std::size_t>(block)];
+        if (!blk.noted_budget) note(blk.name, "blocks drew " + std::to_string(kBlockBudget >> 20) + " MiB already");
+        blk.noted_budget = true;
+    }
+
+    void defer(const Sketch& k, const Shape& s, std::string_view name) {
+        auto [it, added] = deferred_name_index.try_emplace(std::string(name), static_cast<int>(deferred_names.size()));
+        if (added) deferred_names.emplace_back(name);
+        Deferred d{static_cast<std::uint32_t>(it->second), s.layer, s.aci, 0};
+        const double* n = k.num.data() + s.num;
+        for (int i = 0; i < kInsertNumbers; ++i) {
+            if (std::bit_cast<std::uint64_t>(n[i]) == std::bit_cast<std::uint64_t>(kInsertDefaults[i])) continue;
+            d.given = static_cast<std::uint16_t>(d.given | 1u << i);
+            deferred_num.push_back(n[i]);
+        }
+        deferred.push_back(d);
+    }
+
+    // The inserts of blocks that were not there when they were read, each
+    // drawn in its turn now that the whole drawing is known.
+    void draw_deferred() {
+        Sketch k;
+        std::size_t next = 0;
+        for (const Deferred& d : deferred) {
+            k.clear();
+            Shape s;
+            s.kind = ShapeKind::insert;
+            s.layer = d.layer;
+            s.aci = d.aci;
+            for (int i = 0; i < kInsertNumbers; ++i)
+                k.num.push_back(d.given & (1u << i) ? deferred_num[next++] : kInsertDefaults[i]);
+            k.text = deferred_names[d.name];
+            s.text_len = static_cast<std::uint32_t>(k.text.size());
+            k.shapes.push_back(s);
+            draw(k, 0, 1, Context{});
+        }
+    }
+
     void insert(const Sketch& k, const Shape& s, int li, int aci, const Context& ctx) {
         std::string_view name(k.text.data() + s.text, s.text_len);
         auto it = block_index.find(name);
         if (it == block_index.end()) {
             if (ctx.depth == 0 && !finishing) {
-                // Perhaps its block comes later in the file.
-                Shape copy = s;
-                copy.num = static_cast<std::uint32_t>(deferred.num.size());
-                copy.text = static_cast<std::uint32_t>(deferred.text.size());
-                deferred.num.insert(deferred.num.end(), k.num.begin() + s.num, k.num.begin() + s.num + 14);
-                deferred.text.append(name);
-                deferred.shapes.push_back(copy);
-            } else if (missing_noted.insert(std::string(name)).second) {
+                defer(k, s, name);  // perhaps its block comes later in the file
+            } else if (missing_noted.find(name) == missing_noted.end()) {
+                missing_noted.emplace(name);
                 note(name, "the drawing has no such block");
             }
             return;
@@ -973,12 +1179,13 @@ struct SvgReport::Drawing {
         int cols = n[10] >= 1 ? static_cast<int>(n[10]) : 1, rows = n[11] >= 1 ? static_cast<int>(n[11]) : 1;
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < cols; ++c) {
-                if (from_blocks >= kMaxFromBlocks) {
-                    if (!blk.noted_budget)
-                        note(name, "blocks drew " + std::to_string(kMaxFromBlocks) + " entities already");
-                    blk.noted_budget = true;
+                // Every copy costs, so that an array of copies of an
+                // empty block ends too.
+                if (from_blocks >= kBlockBudget) {
+                    note_budget(bi);
                     return;
                 }
+                from_blocks += kVisitCost;
                 p.offset = {c * n[12], r * n[13]};
                 Context inner;
                 inner.m = ctx.m * insert_transform(p);
@@ -1010,18 +1217,32 @@ struct SvgReport::Drawing {
         return p;
     }
 
+    // Whether what is written is finite: geometry that overflows a double
+    // gives inf or NaN, and such a shape is not drawn.
+    void check(Vec2 q) { finite = finite && std::isfinite(q.x) && std::isfinite(q.y); }
+    void check(const Ellipse& el) {
+        finite = finite && std::isfinite(el.rx) && std::isfinite(el.ry) && std::isfinite(el.angle);
+    }
+
     // The arc of a plan conic from its start to its end, drawn on from
     // the current point: halves of at most half a turn, so that no arc's
-    // ends lie close together.
-    static char* arc_to(char* p, Vec2 c, Vec2 u, Vec2 v, double start, double sweep, Extents& ext) {
+    // ends lie close together. It ends at `end` where one is given, which
+    // is where the path goes on from.
+    char* arc_to(char* p, Vec2 c, Vec2 u, Vec2 v, double start, double sweep, const Vec2* end, Extents& ext) {
         ext.add_arc(c, u, v, start, sweep);
         Ellipse el = principal(c, u, v);
+        check(el);
+        auto point = [&](int i, int parts) {
+            Vec2 q = end && i == parts ? *end : at(c, u, v, start + sweep * i / parts);
+            check(q);
+            return q;
+        };
         if (!(el.ry > el.rx * 1e-9)) {
             // Seen edge-on: a line that turns back at the ends of its axis.
             int steps = 16;
             for (int i = 1; i <= steps; ++i) {
                 *p++ = 'L';
-                p = xy(p, at(c, u, v, start + sweep * i / steps));
+                p = xy(p, point(i, steps));
             }
             return p;
         }
@@ -1037,41 +1258,57 @@ struct SvgReport::Drawing {
             p = num(p, -el.angle / kDegree);
             // The document's y points down, which turns the sense around.
             p = put(p, clockwise ? " 0 1 " : " 0 0 ");
-            p = xy(p, at(c, u, v, start + sweep * i / parts));
+            p = xy(p, point(i, parts));
         }
         return p;
     }
 
     void path(Layer& l, const Sketch& k, const Shape& s, int aci, const Context& ctx) {
-        const Affine& m = ctx.m;
-        bool moved = ctx.depth > 0;  // the top has no insert around it
+        path_begin(l);
+        path_ops(l, k, s.ops, s.ops + s.op_count, k.num.data() + s.num, ctx);
+        path_end(l, s, aci);
+    }
+
+    static void path_begin(Layer& l) {
         char* p = l.svg.room(64);
         p = put(p, "<path d=\"");
         l.svg.commit(p);
-        const double* n = k.num.data() + s.num;
-        for (std::uint32_t i = 0; i < s.op_count; ++i) {
-            p = l.svg.room(kPiece);
-            switch (k.ops[s.ops + i]) {
+    }
+
+    // The operations [from, to) of a sketch, their numbers from n on.
+    void path_ops(Layer& l, const Sketch& k, std::uint32_t from, std::uint32_t to, const double* n,
+                  const Context& ctx) {
+        const Affine& m = ctx.m;
+        bool moved = ctx.depth > 0;  // the top has no insert around it
+        for (std::uint32_t i = from; i < to; ++i) {
+            char* p = l.svg.room(kPiece);
+            switch (k.ops[i]) {
             case Op::move:
             case Op::line: {
                 Vec2 q = moved ? plan(m.point(vec_at(n))) : Vec2{n[0], n[1]};
+                check(q);
                 l.ext.add(q);
-                *p++ = k.ops[s.ops + i] == Op::move ? 'M' : 'L';
+                *p++ = k.ops[i] == Op::move ? 'M' : 'L';
                 p = xy(p, q);
                 n += 3;
                 break;
             }
             case Op::arc: {
                 Conic c = map(m, conic_at(n));
-                p = arc_to(p, plan(c.c), plan(c.u), plan(c.v), c.start, c.sweep, l.ext);
-                n += 11;
+                Vec2 end = moved ? plan(m.point(vec_at(n + 11))) : Vec2{n[11], n[12]};
+                l.ext.add(end);
+                p = arc_to(p, plan(c.c), plan(c.u), plan(c.v), c.start, c.sweep, &end, l.ext);
+                n += 14;
                 break;
             }
             case Op::close: *p++ = 'Z'; break;
             }
             l.svg.commit(p);
         }
-        p = l.svg.room(kPiece);
+    }
+
+    static void path_end(Layer& l, const Shape& s, int aci) {
+        char* p = l.svg.room(kPiece);
         *p++ = '"';
         if (s.kind == ShapeKind::fill) {
             p = fill_colour(p, aci);
@@ -1089,15 +1326,20 @@ struct SvgReport::Drawing {
         if (k.sweep < 2.0 * kPi) {
             Vec2 a = at(c, u, v, k.start);
             p = put(p, "<path d=\"M");
+            check(a);
             p = xy(p, a);
-            p = arc_to(p, c, u, v, k.start, k.sweep, l.ext);
+            p = arc_to(p, c, u, v, k.start, k.sweep, nullptr, l.ext);
             *p++ = '"';
         } else {
             l.ext.add_arc(c, u, v, 0.0, 2.0 * kPi);
             Ellipse el = principal(c, u, v);
+            check(c);
+            check(el);
             if (!(el.ry > el.rx * 1e-9)) {
                 // Edge-on: the line of its larger axis.
                 Vec2 d{el.rx * std::cos(el.angle), el.rx * std::sin(el.angle)};
+                check(Vec2{c.x - d.x, c.y - d.y});
+                check(Vec2{c.x + d.x, c.y + d.y});
                 p = put(p, "<path d=\"M");
                 p = xy(p, {c.x - d.x, c.y - d.y});
                 *p++ = 'L';
@@ -1136,6 +1378,7 @@ struct SvgReport::Drawing {
 
     void dot(Layer& l, Vec3 at3, int aci, const Context& ctx) {
         Vec2 q = plan(ctx.m.point(at3));
+        check(q);
         l.ext.add(q);
         char* p = l.svg.room(kPiece);
         // A path of no length with round caps: a dot of the same size at
@@ -1153,6 +1396,9 @@ struct SvgReport::Drawing {
         Vec2 along = plan(ctx.m.vector(vec_at(n + 3))), up = plan(ctx.m.vector(vec_at(n + 6)));
         double first = n[9], step = n[10];
         std::string_view body(k.text.data() + s.text, s.text_len);
+        check(o);
+        check(along);
+        check(up);
 
         // Its extents: a box of 0.6 em a character, from the descenders up
         // to one em above the first line and down to the last.
@@ -1224,19 +1470,33 @@ struct SvgReport::Drawing {
 
     void write(Stream& out) {
         finishing = true;
-        draw(deferred, 0, static_cast<std::uint32_t>(deferred.shapes.size()), Context{});
+        draw_deferred();
         Extents ext;
         for (const Layer& l : layers)
             if (!l.off && !l.frozen) ext.add(l.ext);
         double x = 0, y = 0, w = 1, h = 1;
         if (!ext.empty()) {
-            double dx = ext.max_x - ext.min_x, dy = ext.max_y - ext.min_y;
+            // What lies past the largest double (a text 1e308 high) is held
+            // there, so that the view box stays finite.
+            constexpr double kMax = std::numeric_limits<double>::max();
+            auto held = [](double v) { return v < -kMax ? -kMax : v > kMax ? kMax : v; };
+            double x0 = held(ext.min_x), x1 = held(ext.max_x), y0 = held(ext.min_y), y1 = held(ext.max_y);
+            double dx = x1 - x0, dy = y1 - y0;
             double margin = (dx > dy ? dx : dy) * 0.02;
             if (!(margin > 0.0)) margin = 1.0;
-            x = ext.min_x - margin;
-            y = -ext.max_y - margin;
+            x = x0 - margin;
+            y = -y1 - margin;
             w = dx + 2 * margin;
             h = dy + 2 * margin;
+            if (!(std::isfinite(x) && std::isfinite(y) && std::isfinite(w) && std::isfinite(h))) {
+                // Wider than a double reaches: the margin from the halves,
+                // the box held to what a double holds.
+                margin = (x1 / 2 - x0 / 2 > y1 / 2 - y0 / 2 ? x1 / 2 - x0 / 2 : y1 / 2 - y0 / 2) * 0.04;
+                x = held(x0 - margin);
+                y = held(-y1 - margin);
+                w = held(held(x1 + margin) - x);
+                h = held(held(-y0 + margin) - y);
+            }
         }
         char buf[512];
         char* p = buf;
@@ -1280,6 +1540,11 @@ struct SvgReport::Drawing {
             out.write("</g>\n");
         }
         for (const std::string& n : notes) out.write(n);
+        if (not_finite > 0) {
+            out.write("<!-- " + std::to_string(not_finite) +
+                      (not_finite == 1 ? " entity not drawn: its geometry is" : " entities not drawn: their geometry is") +
+                      " past what a double holds -->\n");
+        }
         out.write("</svg>\n");
     }
 };
@@ -1306,7 +1571,7 @@ void SvgReport::entity(Section s, const Record& e) {
     Kind kind = kind_of(e);
     // A POLYLINE ends at its SEQEND, or at any other record.
     if (d.poly.open && kind != Kind::vertex) {
-        d.flush_polyline();
+        d.end_polyline();
         if (kind == Kind::seqend) return;
     }
     if (s == Section::entities) {
@@ -1330,14 +1595,14 @@ void SvgReport::entity(Section s, const Record& e) {
 
 // A block or POLYLINE that its section leaves open ends with it.
 void SvgReport::end_section(Section) {
-    d_->flush_polyline();
+    d_->end_polyline();
     d_->end_block();
 }
 
 void SvgReport::end_drawing(int status) {
     Drawing& d = *d_;
     if (status == 0) {
-        d.flush_polyline();
+        d.end_polyline();
         d.end_block();
         d.write(out_);
     }

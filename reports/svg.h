@@ -4,6 +4,7 @@
 // drawing has been read to its end and written whole then, or not at all.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "io/stream.h"
@@ -28,10 +29,12 @@ public:
 
     // A block nested deeper than this is not drawn.
     static constexpr int kMaxDepth = 32;
-    // Nor one past this many entities drawn from blocks in all: an array
-    // insert, or blocks that each insert the next many times, can ask for
-    // copies without end.
-    static constexpr long long kMaxFromBlocks = 1LL << 22;
+    // All inserts together draw at most this many bytes of the document
+    // from blocks, with kVisitCost more for every copy of a block and every
+    // shape of a block met, drawn or not: an array insert, or blocks that
+    // each insert the next many times, can ask for copies without end.
+    static constexpr std::size_t kBlockBudget = std::size_t{1} << 28;
+    static constexpr std::size_t kVisitCost = 32;
 
     struct Drawing;
 

@@ -1,5 +1,5 @@
 --svg numbers: nine significant digits without trailing zeros; whole
-numbers from 10^8 as they are; below 10^-9 nothing but 0; a rounding that
+numbers from 10^8 as they are; small ones with an exponent; a rounding that
 carries to the next power of ten. Each POINT is a dot at its place.
 === args
 --svg
@@ -62,7 +62,7 @@ EOF
 <g data-layer="0" color="#000000" stroke="currentColor">
 <path d="M0.1 0.1h0" stroke-width="3" vector-effect="non-scaling-stroke"/>
 <path d="M1234.56789 -100000000h0" stroke-width="3" vector-effect="non-scaling-stroke"/>
-<path d="M0.0000123456789 0h0" stroke-width="3" vector-effect="non-scaling-stroke"/>
+<path d="M0.0000123456789 -1e-10h0" stroke-width="3" vector-effect="non-scaling-stroke"/>
 <path d="M-7 -123456789012h0" stroke-width="3" vector-effect="non-scaling-stroke"/>
 <path d="M10 1h0" stroke-width="3" vector-effect="non-scaling-stroke"/>
 <path d="M3.14159265 -2e-07h0" stroke-width="3" vector-effect="non-scaling-stroke"/>
