@@ -114,7 +114,8 @@ double sweep_between(double from, double to) {
 Ellipse principal(Vec2 c, Vec2 u, Vec2 v) {
     // The singular values of the 2x2 matrix [u v] are the radii, and its
     // left rotation the direction of the larger one.
-    double e = (u.x + v.y) / 2.0, f = (u.x - v.y) / 2.0, g = (u.y + v.x) / 2.0, h = (u.y - v.x) / 2.0;
+    // Halved before they are added, which is as exact and cannot overflow.
+    double e = u.x / 2.0 + v.y / 2.0, f = u.x / 2.0 - v.y / 2.0, g = u.y / 2.0 + v.x / 2.0, h = u.y / 2.0 - v.x / 2.0;
     double q = std::hypot(e, h), r = std::hypot(f, g);
     return {c, q + r, std::fabs(q - r), (std::atan2(g, f) + std::atan2(h, e)) / 2.0};
 }
@@ -145,6 +146,10 @@ void Extents::add(const Extents& e) {
 void Extents::add_arc(Vec2 c, Vec2 u, Vec2 v, double start, double sweep) {
     add(at(c, u, v, start));
     add(at(c, u, v, start + sweep));
+    add_turns(c, u, v, start, sweep);
+}
+
+void Extents::add_turns(Vec2 c, Vec2 u, Vec2 v, double start, double sweep) {
     // x(t) turns where tan t = v.x / u.x, y(t) where tan t = v.y / u.y,
     // and again half a turn later.
     const double turns[2] = {std::atan2(v.x, u.x), std::atan2(v.y, u.y)};

@@ -144,6 +144,9 @@ struct Extents {
     void add(const Extents& e);
     // A plan conic arc: its ends and the points where it turns in x or y.
     void add_arc(Vec2 c, Vec2 u, Vec2 v, double start, double sweep);
+    // The points where it turns alone, for an arc whose ends are known
+    // exactly: those from the centre of a nearly straight one are not.
+    void add_turns(Vec2 c, Vec2 u, Vec2 v, double start, double sweep);
 };
 
 }  // namespace dxf::geometry

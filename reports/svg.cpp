@@ -1106,7 +1106,7 @@ struct SvgReport::Drawing {
 
     void note_budget(int block) {
         Block& blk = blocks[static_cast<std::size_t>(block)];
-        if (!blk.noted_budget) note(blk.name, "blocks drew " + std::to_string(kBlockBudget >> 20) + " MiB already");
+        if (!blk.noted_budget) note(blk.name, "blocks have spent the picture's budget of " + std::to_string(kBlockBudget >> 20) + " MiB");
         blk.noted_budget = true;
     }
 
@@ -1229,7 +1229,8 @@ struct SvgReport::Drawing {
     // ends lie close together. It ends at `end` where one is given, which
     // is where the path goes on from.
     char* arc_to(char* p, Vec2 c, Vec2 u, Vec2 v, double start, double sweep, const Vec2* end, Extents& ext) {
-        ext.add_arc(c, u, v, start, sweep);
+        if (end) ext.add_turns(c, u, v, start, sweep);
+        else ext.add_arc(c, u, v, start, sweep);
         Ellipse el = principal(c, u, v);
         check(el);
         auto point = [&](int i, int parts) {

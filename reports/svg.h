@@ -33,7 +33,7 @@ public:
     // from blocks, with kVisitCost more for every copy of a block and every
     // shape of a block met, drawn or not: an array insert, or blocks that
     // each insert the next many times, can ask for copies without end.
-    static constexpr std::size_t kBlockBudget = std::size_t{1} << 28;
+    static constexpr std::size_t kBlockBudget = std::size_t{1} << 27;
     static constexpr std::size_t kVisitCost = 32;
 
     struct Drawing;

@@ -1,0 +1,2509 @@
+--svg: a tree of blocks, each inserting the next 100 times, six deep,
+with an empty leaf, asks for 10^12 copies; the budget of blocks ends it,
+and says so once for each block it cut.
+=== args
+--svg
+in
+=== in.dxf
+  0
+SECTION
+  2
+BLOCKS
+  0
+BLOCK
+  2
+B6
+ 10
+0
+ 20
+0
+  0
+ENDBLK
+  0
+BLOCK
+  2
+B5
+ 10
+0
+ 20
+0
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+INSERT
+  2
+B6
+  0
+ENDBLK
+  0
+BLOCK
+  2
+B4
+ 10
+0
+ 20
+0
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+INSERT
+  2
+B5
+  0
+ENDBLK
+  0
+BLOCK
+  2
+B3
+ 10
+0
+ 20
+0
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+INSERT
+  2
+B4
+  0
+ENDBLK
+  0
+BLOCK
+  2
+B2
+ 10
+0
+ 20
+0
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+INSERT
+  2
+B3
+  0
+ENDBLK
+  0
+BLOCK
+  2
+B1
+ 10
+0
+ 20
+0
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+INSERT
+  2
+B2
+  0
+ENDBLK
+  0
+BLOCK
+  2
+B0
+ 10
+0
+ 20
+0
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+INSERT
+  2
+B1
+  0
+ENDBLK
+  0
+ENDSEC
+  0
+SECTION
+  2
+ENTITIES
+  0
+INSERT
+  2
+B0
+  0
+ENDSEC
+  0
+EOF
+=== out
+<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="0 0 1 1" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="sans-serif">
+<rect x="0" y="0" width="1" height="1" fill="#ffffff"/>
+<g data-layer="0" color="#000000" stroke="currentColor"/>
+<!-- block "B6" not drawn: blocks have spent the picture's budget of 128 MiB -->
+<!-- block "B5" not drawn: blocks have spent the picture's budget of 128 MiB -->
+<!-- block "B4" not drawn: blocks have spent the picture's budget of 128 MiB -->
+<!-- block "B3" not drawn: blocks have spent the picture's budget of 128 MiB -->
+<!-- block "B2" not drawn: blocks have spent the picture's budget of 128 MiB -->
+<!-- block "B1" not drawn: blocks have spent the picture's budget of 128 MiB -->
+<!-- block "B0" not drawn: blocks have spent the picture's budget of 128 MiB -->
+</svg>
+
