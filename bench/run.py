@@ -5,6 +5,8 @@ read the same files, where installed), alternately, several times.
 
 usage: bench/run.py [--sizes 30,1000] [--runs 5] [--shapes] [--modes classic,modern] [--keep DIR]
                     [--build DIR]
+       bench/run.py --bombs [--quick | --bomb-scale 1] [--timeout 20] [--bomb-memory 8] [--keep DIR]
+                    [--build DIR]
 
 Classic mode: prints for each form and size the median MB/s, the median
 ratio of its time to wc -l on the ASCII file of the same run, peak resident
@@ -24,15 +26,26 @@ file. A summary with the aims follows, then output to a real file against
 /dev/null in each mode, and whether `dxf -m` reports all five drawings
 alike. A command that fails shows 'failed' in its row.
 
+Bombs (--bombs, instead of both modes): small well-formed drawings whose
+few groups ask --svg, or -m and --json, for a great deal of work or memory.
+Each runs once, killed after --timeout seconds and with its address space
+limited to --bomb-memory GiB; a row gives the drawing's size, how the run
+ended, its wall time (a killed run's as '> 20 s'), peak resident memory
+and the size of the output. --quick makes every bomb a tenth of its size.
+
 Figures, not assertions: compare ratios taken in one run.
 """
 import argparse
+import io
 import os
+import resource
 import shutil
+import signal
 import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -277,6 +290,240 @@ def modern_table(args, dxf, generate_modern, sizes):
               + ("all five drawings alike" if not differ else f"{', '.join(differ)} differ from r2000"))
 
 
+# ----- drawing bombs: small hostile drawings whose few groups ask for a
+# great deal of work or memory.
+
+def group(code, value):
+    return f"{code:>3}\n{value}\n"
+
+
+def repeat(f, text, count):
+    """Writes text count times, in pieces of about a megabyte."""
+    per = max(1, (1 << 20) // len(text))
+    while count > 0:
+        f.write(text * min(per, count))
+        count -= per
+
+
+def points(f, count, prefix=""):
+    """Writes count points along a zigzag 1000 points long, over and over:
+    no two points in a row are equal, so none can be merged away."""
+    def one(i):
+        return prefix + group(10, i) + group(20, i % 2)
+    repeat(f, "".join(one(i) for i in range(1000)), count // 1000)
+    f.write("".join(one(i) for i in range(count % 1000)))
+
+
+def block(name, content=""):
+    return (group(0, "BLOCK") + group(2, name) + group(70, 0) + group(10, 0) + group(20, 0) + group(30, 0)
+            + content + group(0, "ENDBLK"))
+
+
+def insert(name, cols=1, rows=1, x=0, y=0):
+    text = group(0, "INSERT") + group(2, name)
+    if x or y:
+        text += group(10, x) + group(20, y)
+    if cols > 1 or rows > 1:
+        text += group(70, cols) + group(71, rows) + group(44, 1) + group(45, 1)
+    return text
+
+
+def bomb_drawings(scale):
+    """(name, slug, outputs, writer) of each bomb at the scale, 1 being the
+    full size; a writer writes the whole drawing to an open text file."""
+    def n(full):
+        return max(1, round(full * scale))
+
+    found = []
+
+    def bomb(slug, name, entities, blocks="", outputs=("--svg",)):
+        def write(f):
+            if blocks:
+                f.write(group(0, "SECTION") + group(2, "BLOCKS") + blocks + group(0, "ENDSEC"))
+            f.write(group(0, "SECTION") + group(2, "ENTITIES"))
+            if callable(entities):
+                entities(f)
+            else:
+                f.write(entities)
+            f.write(group(0, "ENDSEC") + group(0, "EOF"))
+        found.append((name, slug, outputs, write))
+
+    # Array inserts of an empty block: a MINSERT inside a MINSERT multiplies
+    # the two; a tree of blocks B0 .. B5, each inserting the next fan times,
+    # down to an empty B6.
+    c, fan = n(32767), n(100)
+    bomb("minsert-in-minsert", f"{c}x{c} MINSERT of empty, {c} times", insert("A", c, 1),
+         block("E") + block("A", insert("E", c, c)))
+    bomb("minsert", f"{c}x{c} MINSERT of empty", insert("E", c, c), block("E"))
+    tree = "".join(block(f"B{level}", "".join(insert(f"B{level + 1}", x=i % 10, y=i // 10) for i in range(fan)))
+                   for level in range(6)) + block("B6")
+    bomb("tree", f"tree of blocks, {fan}^6 inserts", insert("B0"), tree)
+
+    # As many copies as blocks may draw entities, of one large entity.
+    side, verts, chars = n(2048), n(2000), n(20000)
+    polyline = io.StringIO()
+    points(polyline, verts)
+    bomb("copies-lwpolyline", f"{side}x{side} copies of {verts}-vertex LWPOLYLINE", insert("P", side, side),
+         block("P", group(0, "LWPOLYLINE") + group(90, verts) + group(70, 0) + polyline.getvalue()))
+    bomb("copies-text", f"{side}x{side} copies of {chars}-byte TEXT", insert("T", side, side),
+         block("T", group(0, "TEXT") + group(10, 0) + group(20, 0) + group(40, 1) + group(1, "W" * chars)))
+
+    # Blocks the drawing lacks: long names, and very many inserts.
+    for full in (2_000_000, 5_000_000):
+        length = n(full)
+        bomb(f"missing-name-{full // 1_000_000}", f"INSERT of missing block, {length}-dash name",
+             insert("-" * length))
+    many = n(5_000_000)
+    bomb("missing-many", f"{many} INSERTs of missing block", lambda f: repeat(f, insert("X"), many))
+
+    # One entity of very many parts.
+    count, chunks = n(10_000_000), n(1_000_000)
+
+    def polyline_entity(f):
+        f.write(group(0, "POLYLINE") + group(66, 1) + group(70, 0))
+        points(f, count, group(0, "VERTEX"))
+        f.write(group(0, "SEQEND"))
+
+    def polyface(f):
+        # Four corners, then triangles 1 2 3 and 1 3 4 by turns; the face
+        # count is a 16-bit group, which says as many as it can.
+        f.write(group(0, "POLYLINE") + group(66, 1) + group(70, 64) + group(71, 4)
+                + group(72, min(count, 32767)))
+        for x, y in ((0, 0), (1, 0), (1, 1), (0, 1)):
+            f.write(group(0, "VERTEX") + group(10, x) + group(20, y) + group(70, 192))
+        faces = [group(0, "VERTEX") + group(70, 128) + group(71, 1) + group(72, b) + group(73, b + 1)
+                 for b in (2, 3)]
+        repeat(f, "".join(faces), count // 2)
+        f.write(faces[0] * (count % 2) + group(0, "SEQEND"))
+
+    def lwpolyline(f):
+        f.write(group(0, "LWPOLYLINE") + group(90, count) + group(70, 0))
+        points(f, count)
+
+    def spline(f):
+        # Its control points alone, without knots: the reading keeps them all.
+        f.write(group(0, "SPLINE") + group(70, 8) + group(71, 3))
+        points(f, count)
+
+    def mtext(f):
+        f.write(group(0, "MTEXT") + group(10, 0) + group(20, 0) + group(40, 1))
+        repeat(f, group(3, "W" * 250), chunks)
+        f.write(group(1, "END"))
+
+    text = ("-m", "--json")
+    bomb("polyline", f"POLYLINE of {count} vertices", polyline_entity)
+    bomb("polyface", f"polyface mesh of {count} faces", polyface)
+    bomb("lwpolyline", f"LWPOLYLINE of {count} vertices", lwpolyline, outputs=text)
+    bomb("spline", f"SPLINE of {count} control points", spline, outputs=text)
+    bomb("mtext", f"MTEXT of {chunks} 3-chunks", mtext, outputs=text)
+    return found
+
+
+def human(size):
+    """A size in bytes as a few digits and a unit."""
+    for unit in ("B", "KB", "MB", "GB"):
+        if size < 999.5 or unit == "GB":
+            return f"{size:.0f} {unit}" if unit == "B" or size >= 9.95 else f"{size:.1f} {unit}"
+        size /= 1000
+
+
+def limited_run(cmd, limit, address_space):
+    """Runs cmd with its address space limited, killed after limit seconds:
+    (status, wall seconds or None when killed, peak RSS in bytes or None,
+    bytes written to standard output). The peak comes from GNU time, whose
+    child starts small: the kernel would count the memory of this Python
+    process in the peak of a child of its own."""
+    def child():
+        resource.setrlimit(resource.RLIMIT_AS, (address_space, address_space))
+
+    with tempfile.NamedTemporaryFile("r") as report:
+        timed = os.path.exists("/usr/bin/time")
+        full = (["/usr/bin/time", "-o", report.name, "-f", "%M"] if timed else []) + cmd
+        start = time.perf_counter()
+        p = subprocess.Popen(full, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, preexec_fn=child,
+                             start_new_session=True)
+        written = [0]
+
+        def drain():
+            while chunk := os.read(p.stdout.fileno(), 1 << 20):
+                written[0] += len(chunk)
+        reader = threading.Thread(target=drain)
+        reader.start()
+        # Waited for in a thread of its own: Popen.wait with a timeout polls,
+        # which would round every wall time up to its next poll.
+        ended = []
+
+        def wait():
+            p.wait()
+            ended.append(time.perf_counter() - start)
+        waiter = threading.Thread(target=wait)
+        waiter.start()
+        waiter.join(limit)
+        wall = ended[0] if ended else None
+        if wall is None:
+            # dxf alone, so that time still reports its peak.
+            try:
+                with open(f"/proc/{p.pid}/task/{p.pid}/children") as f:
+                    victims = [int(pid) for pid in f.read().split()]
+            except OSError:
+                victims = []
+            try:
+                for pid in victims:
+                    os.kill(pid, signal.SIGKILL)
+                if not victims:
+                    os.killpg(p.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass  # it ended meanwhile
+            waiter.join()
+        reader.join()
+        p.stdout.close()
+        lines = report.read().splitlines() if timed else []
+    rss = int(lines[-1]) * 1024 if lines and lines[-1].isdigit() else None
+    status = "ok"
+    if wall is None:
+        status = "timeout"
+    elif timed:
+        # GNU time says how its command ended on the line before the figures.
+        for line in lines[:-1]:
+            if line.startswith("Command exited with non-zero status"):
+                status = "exit " + line.split()[-1]
+            elif line.startswith("Command terminated by signal"):
+                status = "signal " + line.split()[-1]
+    elif p.returncode:
+        status = f"exit {p.returncode}" if p.returncode > 0 else f"signal {-p.returncode}"
+    return status, wall, rss, written[0]
+
+
+def bombs_table(args, dxf, folder):
+    scale = 0.1 if args.quick else args.bomb_scale
+    limit, space = args.timeout, int(args.bomb_memory * (1 << 30))
+    print(f"Drawing bombs at {scale:g} of their full size; each run killed after {limit:g} s, "
+          f"its address space limited to {args.bomb_memory:g} GiB.")
+    print(f"{'bomb':<48}{'size':>8}  {'output':<8}{'status':<10}{'wall':>9}{'peak RSS':>10}{'written':>10}")
+    malformed = []
+    for name, slug, outputs, write in bomb_drawings(scale):
+        statuses = {}
+        path = os.path.join(folder, f"bomb-{slug}-{scale:g}.dxf")
+        if not os.path.exists(path):
+            with open(path, "w", newline="\n") as f:
+                write(f)
+        size = human(os.path.getsize(path))
+        for output in outputs:
+            status, wall, rss, written = limited_run([dxf, output, path], limit, space)
+            statuses[output] = status
+            shown = f"> {limit:g} s" if wall is None else f"{wall:.2f} s"
+            print(f"{name:<48}{size:>8}  {output:<8}{status:<10}{shown:>9}{human(rss) if rss else '-':>10}"
+                  f"{human(written):>10}", flush=True)
+        # A bomb's figures are those of a drawing read to its end, not of an
+        # early error: the text report says so without drawing anything.
+        if "-m" not in statuses:
+            statuses["-m"] = limited_run([dxf, "-m", path], limit, space)[0]
+        if statuses["-m"] != "ok":
+            malformed.append(f"{name} ({statuses['-m']})")
+    print("dxf -m on each drawing: "
+          + ("read to its end" if not malformed else "not read to the end: " + ", ".join(malformed)))
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--sizes", default="30,1000")
@@ -286,6 +533,11 @@ def main():
                     help="classic (the typical mix and its shapes), modern (dxf -m), or both")
     ap.add_argument("--keep")
     ap.add_argument("--build", default=os.path.join(ROOT, "build-bench"), help="the Release build folder")
+    ap.add_argument("--bombs", action="store_true", help="the drawing bombs alone")
+    ap.add_argument("--quick", action="store_true", help="the bombs at a tenth of their size")
+    ap.add_argument("--bomb-scale", type=float, default=1.0, help="the bombs' size, 1 being the full size")
+    ap.add_argument("--timeout", type=float, default=20.0, help="seconds a bomb's run may take")
+    ap.add_argument("--bomb-memory", type=float, default=8.0, help="GiB of address space a bomb's run may take")
     args = ap.parse_args()
     sizes = [int(s) for s in args.sizes.split(",")]
     modes = set(args.modes.split(","))
@@ -315,12 +567,15 @@ def main():
             subprocess.run([gen, "--form", ",".join(paths), str(mb)] + list(paths.values()), check=True)
         return paths
 
-    if "classic" in modes:
-        classic_table(args, dxf, generate, sizes)
-    if "modern" in modes:
+    if args.bombs:
+        bombs_table(args, dxf, tmp)
+    else:
         if "classic" in modes:
-            print()
-        modern_table(args, dxf, generate_modern, sizes)
+            classic_table(args, dxf, generate, sizes)
+        if "modern" in modes:
+            if "classic" in modes:
+                print()
+            modern_table(args, dxf, generate_modern, sizes)
     if not args.keep:
         shutil.rmtree(tmp)
 
