@@ -6,7 +6,8 @@
 // and the SVG one, whose document must be whole after a run that read the
 // drawing and absent after one that did not, and whole it must be XML 1.0
 // text a browser draws: no number that is not finite, no character XML
-// forbids, a view box of positive size. Anything else aborts the run.
+// forbids, a view box of positive, finite size. Anything else aborts the
+// run.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
