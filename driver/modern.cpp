@@ -182,6 +182,13 @@ int read_drawing(const std::string& file, bool several, Source& src, Workspace& 
     char lead[kLeadIn + 2];
     bool ended, failed = false;
     std::size_t got = Input::read_lead(src, false, lead, sizeof lead, ended, &failed);
+    // Before its first byte a drawing is only a name: one whose first read
+    // fails (standard input closed or a folder, a bad disk) writes nothing,
+    // as one that does not open, and no renderer hears of it.
+    if (failed && got == 0) {
+        diag.system(file, src.error());
+        return 1;
+    }
     Form form = Form::ascii;
     std::string_view rest(lead, got);
     long long offset = 0;

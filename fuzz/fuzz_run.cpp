@@ -4,7 +4,11 @@
 // an SVG picture. The output streams go to sinks that only count, except
 // the JSON one, whose every line must be a JSON object (RFC 8259, UTF-8),
 // and the SVG one, whose document must be whole after a run that read the
-// drawing and absent after one that did not: anything else aborts the run.
+// drawing and absent after one that did not, and whole it must be XML 1.0
+// text a browser draws: no number that is not finite, no character XML
+// forbids, a view box of positive, finite size. Anything else aborts the
+// run.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -169,6 +173,132 @@ private:
     std::string line_;
 };
 
+// The checks of an SVG document that a viewer would trip over, written
+// apart from the writer they check: the text as XML 1.0 characters in
+// UTF-8, then each tag's attributes.
+class SvgCheck {
+public:
+    explicit SvgCheck(std::string_view s) : s_(s) {}
+    bool document() { return characters() && tags() && view_box_; }
+
+private:
+    // Valid UTF-8 (no overlong form, no surrogate, nothing past U+10FFFF)
+    // of characters XML 1.0 allows: tab, line feed, carriage return,
+    // U+0020-U+D7FF, U+E000-U+FFFD and U+10000 up; so no NUL, no other
+    // control character below U+0020, no U+FFFE or U+FFFF.
+    bool characters() const {
+        for (std::size_t i = 0; i < s_.size();) {
+            auto byte = [&](std::size_t k) { return k < s_.size() ? static_cast<unsigned char>(s_[k]) : 0u; };
+            std::uint32_t c = byte(i), cp;
+            int n;
+            if (c < 0x80) {
+                n = 0, cp = c;
+            } else if (c >= 0xC2 && c <= 0xDF) {
+                n = 1, cp = c & 0x1F;
+            } else if (c >= 0xE0 && c <= 0xEF) {
+                n = 2, cp = c & 0x0F;
+            } else if (c >= 0xF0 && c <= 0xF4) {
+                n = 3, cp = c & 0x07;
+            } else {
+                return false;
+            }
+            for (int k = 1; k <= n; ++k) {
+                std::uint32_t b = byte(i + k);
+                if (b < 0x80 || b > 0xBF) return false;
+                cp = cp << 6 | (b & 0x3F);
+            }
+            static constexpr std::uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+            if (cp < kLeast[n]) return false;
+            bool allowed = cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) ||
+                           (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
+            if (!allowed) return false;
+            i += static_cast<std::size_t>(n) + 1;
+        }
+        return true;
+    }
+
+    // Every start tag's attributes, past comments, declarations and end
+    // tags; the first element is the document's root.
+    bool tags() {
+        bool root = true;
+        for (std::size_t i = s_.find('<'); i != std::string_view::npos; i = s_.find('<', i)) {
+            std::string_view rest = s_.substr(i), close;
+            if (rest.substr(0, 4) == "<!--")
+                close = "-->";
+            else if (rest.substr(0, 9) == "<![CDATA[")
+                close = "]]>";
+            else if (rest.substr(0, 2) == "<?")
+                close = "?>";
+            else if (rest.substr(0, 2) == "</" || rest.substr(0, 2) == "<!")
+                close = ">";
+            if (!close.empty()) {
+                std::size_t end = s_.find(close, i + 1);
+                if (end == std::string_view::npos) return false;
+                i = end + close.size();
+                continue;
+            }
+            i = element(i + 1, root);
+            if (i == std::string_view::npos) return false;
+            root = false;
+        }
+        return true;
+    }
+
+    // The start tag whose name begins at i; the offset past it, or npos
+    // when it does not parse or an attribute fails its check.
+    std::size_t element(std::size_t i, bool root) {
+        constexpr std::string_view kSpace = " \t\r\n";
+        std::size_t name_end = s_.find_first_of(" \t\r\n/>", i);
+        if (name_end == std::string_view::npos || name_end == i) return std::string_view::npos;
+        std::string_view tag = s_.substr(i, name_end - i);
+        i = name_end;
+        for (;;) {
+            i = s_.find_first_not_of(kSpace, i);
+            if (i == std::string_view::npos) return i;
+            if (s_.compare(i, 2, "/>") == 0) return i + 2;
+            if (s_[i] == '>') return i + 1;
+            std::size_t eq = s_.find('=', i);
+            if (eq == std::string_view::npos || eq + 1 >= s_.size()) return std::string_view::npos;
+            char quote = s_[eq + 1];
+            std::size_t end = s_.find(quote, eq + 2);
+            if ((quote != '"' && quote != '\'') || end == std::string_view::npos) return std::string_view::npos;
+            std::string_view name = s_.substr(i, eq - i), value = s_.substr(eq + 2, end - eq - 2);
+            if (!attribute(tag, name, value, root)) return std::string_view::npos;
+            i = end + 1;
+        }
+    }
+
+    // Names from the drawing go in data-* attributes only: every other
+    // value is SVG's own words and numbers, where a "nan" or an "inf" is a
+    // number that was not finite. The root's view box is four finite
+    // numbers, its width and height positive.
+    bool attribute(std::string_view tag, std::string_view name, std::string_view value, bool root) {
+        if (name.substr(0, 5) != "data-") {
+            std::string lower(value);
+            for (char& c : lower)
+                if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            if (lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos) return false;
+        }
+        if (!root || tag != "svg" || name != "viewBox") return true;
+        std::string text(value);
+        const char* p = text.c_str();
+        double box[4];
+        for (double& v : box) {
+            while (*p == ' ' || *p == ',') ++p;
+            char* end;
+            v = std::strtod(p, &end);
+            if (end == p || !std::isfinite(v)) return false;
+            p = end;
+        }
+        while (*p == ' ') ++p;
+        view_box_ = *p == '\0' && box[2] > 0 && box[3] > 0;
+        return view_box_;
+    }
+
+    std::string_view s_;
+    bool view_box_ = false;
+};
+
 int run(std::string_view bytes, int argc, const char* const* argv, dxf::Sink& out) {
     dxf::MemoryOpener opener(bytes);
     CountingSink err;
@@ -196,5 +326,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr std::string_view kEnd = "</svg>\n";
     bool whole = svg.data.size() >= kEnd.size() && svg.data.compare(svg.data.size() - kEnd.size(), kEnd.size(), kEnd) == 0;
     if (status == 0 ? !whole : !svg.data.empty()) std::abort();
+    if (whole && !SvgCheck(svg.data).document()) std::abort();
     return 0;
 }

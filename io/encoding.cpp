@@ -3,6 +3,7 @@
 #include "io/encoding.h"
 
 #include <cerrno>
+#include <cstring>
 #include <iconv.h>
 
 namespace dxf {
@@ -37,6 +38,27 @@ long escape_at(std::string_view s, std::size_t i) {
 }
 
 void append_replacement(std::string& out) { out.append("\xEF\xBF\xBD"); }
+
+// A converter from charset, if it reads each byte below 0x80 as the ASCII
+// character it is (tried on the run of all 128); kNone otherwise. decode()
+// copies a string of such bytes alone without the converter, which agrees
+// with converting it only then: EBCDIC pages make '%' a line feed, and the
+// C library's JOHAB and DOS864 make '\' a won sign and '%' an Arabic
+// percent sign, which would hide the \U+ escapes and formatting codes too.
+iconv_t open_keeping_ascii(const char* charset) {
+    iconv_t cd = iconv_open("UTF-8", charset);
+    if (cd == kNone) return cd;
+    char ascii[128], got[4 * sizeof ascii];
+    for (std::size_t i = 0; i < sizeof ascii; ++i) ascii[i] = static_cast<char>(i);
+    char *in = ascii, *o = got;
+    std::size_t left = sizeof ascii, room = sizeof got;
+    bool same = iconv(cd, &in, &left, &o, &room) != static_cast<std::size_t>(-1) &&
+                iconv(cd, nullptr, nullptr, &o, &room) != static_cast<std::size_t>(-1) && left == 0 &&
+                static_cast<std::size_t>(o - got) == sizeof ascii && std::memcmp(got, ascii, sizeof ascii) == 0;
+    if (same) return cd;
+    iconv_close(cd);
+    return kNone;
+}
 
 }  // namespace
 
@@ -176,15 +198,16 @@ void TextDecoder::close() {
     cd_ = nullptr;
 }
 
-// A code page this system cannot convert gives way to ANSI_1252; without
-// that too, every byte outside ASCII becomes U+FFFD.
+// A code page this system cannot convert, or whose converter does not keep
+// ASCII as it is, gives way to ANSI_1252; without that too, every byte
+// outside ASCII becomes U+FFFD.
 bool TextDecoder::open() {
     if (cd_) return true;
     if (open_failed_) return false;
-    iconv_t cd = iconv_open("UTF-8", charset_.c_str());
+    iconv_t cd = open_keeping_ascii(charset_.c_str());
     if (cd == kNone && charset_ != "CP1252") {
         charset_ = "CP1252";
-        cd = iconv_open("UTF-8", "CP1252");
+        cd = open_keeping_ascii("CP1252");
     }
     if (cd == kNone) {
         open_failed_ = true;

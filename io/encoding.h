@@ -1,6 +1,7 @@
 // The strings of a drawing as UTF-8. Drawings of AC1021 (R2007) and later
 // hold UTF-8; older ones hold bytes of the code page their $DWGCODEPAGE
-// names (ANSI_1252 when it names none or one this system cannot convert).
+// names (ANSI_1252 when it names none, one this system cannot convert, or
+// one whose bytes below 0x80 are not ASCII).
 // In either, \U+XXXX stands for the character XXXX. What does not decode
 // becomes U+FFFD, one for each byte or ill-formed run: nothing is dropped.
 #pragma once

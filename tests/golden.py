@@ -13,6 +13,8 @@ so a content that ends in a line feed ends with an empty line. Sections:
                            for in.dxf; not twinned, but present for every run
   dir:NAME                 an empty folder NAME
   stdin [FLAGS]            the bytes on standard input (default: none, /dev/null)
+  stdin folder             standard input is the case's folder, open for reading
+  stdin closed             standard input is closed
   args                     the arguments, one a line (default: "in")
   out, err                 expected standard output and error stream
   err.r12, err.r13         expected error stream of a modern case's R12 or
@@ -139,6 +141,8 @@ def parse(path):
             case["files"][key[5:]] = content(text, flags, path)
         elif key.startswith("dir:"):
             case["dirs"].append(key[4:])
+        elif key == "stdin" and flags in (["folder"], ["closed"]):
+            case["stdin"] = flags[0]
         elif key == "stdin":
             case["stdin"] = content(text, flags, path)
         elif key == "args":
@@ -169,9 +173,18 @@ def populate(folder, case, drawing):
 
 
 def run(dxf, case, cwd):
-    p = subprocess.run([dxf] + case["args"], cwd=cwd, input=case["stdin"],
-                       stdin=subprocess.DEVNULL if case["stdin"] is None else None,
-                       stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    stdin, data, folder = subprocess.DEVNULL, None, None
+    if case["stdin"] == "folder":
+        stdin = folder = os.open(cwd, os.O_RDONLY | os.O_DIRECTORY)
+    elif isinstance(case["stdin"], bytes):
+        stdin, data = None, case["stdin"]
+    try:
+        p = subprocess.run([dxf] + case["args"], cwd=cwd, input=data, stdin=stdin,
+                           stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                           preexec_fn=(lambda: os.close(0)) if case["stdin"] == "closed" else None)
+    finally:
+        if folder is not None:
+            os.close(folder)
     return p.stdout, p.stderr, p.returncode
 
 

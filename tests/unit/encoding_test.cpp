@@ -60,12 +60,23 @@ TEST(Encoding, CharsetOfADrawing) {
         dec.reset(c.acadver, c.codepage);
         EXPECT_EQ(dec.charset(), c.charset) << c.acadver << " " << c.codepage;
     }
-    TextDecoder dec;
-    dec.reset("AC1015", "ANSI_99999");  // named, but no such converter
-    std::string out;
-    dec.decode("\xE9", out);
-    EXPECT_EQ(out, "\xC3\xA9");
-    EXPECT_EQ(dec.charset(), "CP1252");
+}
+
+// A code page read as ANSI_1252 when its converter is tried: one this
+// system has no converter for, and one whose bytes below 0x80 are not
+// ASCII (EBCDIC; the C library's JOHAB and DOS864 differ in '\\' and '%'),
+// so that a string reads alike whether or not it holds a byte above 0x7F.
+TEST(Encoding, CodePagesThatGiveWayToAnsi1252) {
+    for (const char* codepage : {"ANSI_99999", "ANSI_037", "DOS500", "ANSI_1047", "JOHAB", "DOS864"}) {
+        TextDecoder dec;
+        dec.reset("AC1015", codepage);
+        std::string plain, mixed;
+        dec.decode("ABC 100% \\U+00E9", plain);
+        dec.decode("ABC 100% \\U+00E9 \xC1", mixed);
+        EXPECT_EQ(plain, "ABC 100% \xC3\xA9") << codepage;
+        EXPECT_EQ(mixed, "ABC 100% \xC3\xA9 \xC3\x81") << codepage;
+        EXPECT_EQ(dec.charset(), "CP1252") << codepage;
+    }
 }
 
 TEST(Encoding, CodePages) {
@@ -87,6 +98,12 @@ TEST(Encoding, CodePages) {
         {"ANSI_949", "\xC7\xD1", "\xED\x95\x9C"},
         {"ANSI_950", "\xA4\xA4", "\xE4\xB8\xAD"},
         {"ANSI_874", "\xA1", "\xE0\xB8\x81"},
+        {"DOS866", "\x8E", "\xD0\x9E"},
+        {"ISO8859-2", "\xA9", "\xC5\xA0"},
+        {"MACINTOSH", "\x8E", "\xC3\xA9"},
+        {"BIG5", "\xA4\xA4", "\xE4\xB8\xAD"},
+        {"GB2312", "\xD6\xD0", "\xE4\xB8\xAD"},
+        {"KSC5601", "\xC7\xD1", "\xED\x95\x9C"},
     };
     for (const Case& c : cases) EXPECT_EQ(decoded("AC1015", c.codepage, c.in), c.out) << c.codepage << " " << c.in;
 }

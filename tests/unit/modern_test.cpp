@@ -122,6 +122,38 @@ TEST(Modern, AFailedReadIsNoMalformedDrawing) {
     }
 }
 
+// A read that fails before the first byte leaves nothing on standard
+// output in any mode: no header, no drawing object. After the first byte
+// the drawing has begun, and what was read of it stands.
+TEST(Modern, NothingIsWrittenBeforeTheFirstByte) {
+    const std::string drawing = "{\"kind\":\"drawing\",\"file\":\"in.dxf\",\"form\":\"ascii\"}\n";
+    struct Case {
+        std::vector<const char*> argv;
+        std::size_t fail_at;
+        std::string out;
+    } cases[] = {
+        {{"dxf", "-m", "in", "in"}, 0, ""},
+        {{"dxf", "--json", "in"}, 0, ""},
+        {{"dxf", "--svg", "in"}, 0, ""},
+        {{"dxf", "-m", "in", "in"}, 1, "==> in.dxf <==\n\n==> in.dxf <==\n"},
+        {{"dxf", "--json", "in"}, 1, drawing},
+        {{"dxf", "--json", "in", "in"}, 1, drawing + drawing},
+        {{"dxf", "--svg", "in"}, 1, ""},  // a picture is whole or absent
+    };
+    for (const Case& c : cases) {
+        TestOpener o;
+        o.bytes = sample_file("r2000-plan.dxf");
+        o.fail_at = c.fail_at;
+        Result r = run_args(o, c.argv);
+        std::string what = std::string(c.argv[1]) + " " + std::to_string(c.argv.size() - 2) + " at " +
+                           std::to_string(c.fail_at);
+        EXPECT_EQ(r.status, 1) << what;
+        EXPECT_EQ(r.out, c.out) << what;
+        std::string line = "dxf: in.dxf: "s + std::strerror(EIO) + "\n";
+        EXPECT_EQ(r.err, c.argv.size() == 4 ? line + line : line) << what;
+    }
+}
+
 TEST(Modern, CloseFailureGivesStatus255) {
     TestOpener o;
     o.bytes = "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n";
