@@ -109,14 +109,10 @@ bool add_lwpolyline(Collector& c, const Group& g, Fault& f) {
         f.message = "group " + std::to_string(g.code) + " before the first vertex of the LWPOLYLINE";
         return false;
     }
-    Vertex& v = e.vertices.back();
-    switch (g.code) {
-    case 20: v.y = g.real; break;
-    case 40: v.start_width = g.real; break;
-    case 41: v.end_width = g.real; break;
-    case 42: v.bulge = g.real; break;
-    default: v.id = g.integer; break;
-    }
+    if (g.code == 20)
+        e.vertices.back().y = g.real;
+    else if (g.code == 42)
+        e.vertices.back().bulge = g.real;
     return true;
 }
 
@@ -131,7 +127,7 @@ bool finish_lwpolyline(Collector& c, Fault& f) {
 
 // A point list whose X opens a point that the Y and Z after it belong to;
 // a Y or Z before any X is dropped.
-void point_list(std::vector<Point>& list, int axis, double v) {
+void point_list(List<Point>& list, int axis, double v) {
     if (axis == 0) {
         list.push_back(Point{v});
     } else if (!list.empty()) {
