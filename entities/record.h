@@ -181,6 +181,13 @@ struct Record {
     void mark_default(int code) { defaulted[code >> 6] |= std::uint64_t{1} << (code & 63); }
 };
 
+// The lists that a run's output reads, of those that only some outputs
+// read: the collector holds no other, so that no output pays for a list it
+// never uses. Chosen once per run, from its renderer.
+struct Held {
+    bool spline_points = true;
+};
+
 // Collects the records of a section (the entities of ENTITIES), group by
 // group.
 struct Collector {
@@ -203,7 +210,15 @@ struct Collector {
 
     struct Rule;
     const Rule* rule = nullptr;
+    // The end of the rows of the kinds that collect by a rule of their own
+    // in this run.
+    const Rule* rules_end;
+
+    Collector();
 };
+
+// Tells the collector, once per run, which lists to hold.
+void hold(Collector& c, Held held);
 
 // Starts a new entity at its code 0 group.
 void begin(Collector& c, const Group& g);
