@@ -10,6 +10,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -27,35 +28,46 @@ namespace dxf::modern {
 namespace {
 
 // A growable buffer, written as a Stream is: room for n bytes, then the end.
+// A buffer with a drain hands what it holds on to that stream whenever it
+// needs more room, so that an object of any size passes through a few KiB;
+// one without keeps everything, for what must wait until it is whole.
 class Buffer {
 public:
-    Buffer() : data_(new char[kStart]), cap_(kStart) {}
+    explicit Buffer(Stream* drain = nullptr)
+        : data_(static_cast<char*>(grown(nullptr, kStart))), cap_(kStart), drain_(drain) {}
+    ~Buffer() { std::free(data_); }
+    Buffer(const Buffer&) = delete;
+    Buffer& operator=(const Buffer&) = delete;
     char* begin(std::size_t n) {
-        if (cap_ - len_ < n) grow(n);
-        return data_.get() + len_;
+        if (cap_ - len_ < n) make_room(n);
+        return data_ + len_;
     }
-    void end(char* p) { len_ = static_cast<std::size_t>(p - data_.get()); }
+    void end(char* p) { len_ = static_cast<std::size_t>(p - data_); }
     void append(std::string_view s) {
         if (s.empty()) return;
         char* p = begin(s.size());
         std::memcpy(p, s.data(), s.size());
         len_ += s.size();
     }
-    std::string_view view() const { return {data_.get(), len_}; }
+    std::string_view view() const { return {data_, len_}; }
     void clear() { len_ = 0; }
     bool empty() const { return len_ == 0; }
 
 private:
     static constexpr std::size_t kStart = 4096;
-    void grow(std::size_t n) {
+    void make_room(std::size_t n) {
+        if (drain_ && len_) {
+            drain_->write(data_, len_);
+            len_ = 0;
+            if (cap_ >= n) return;
+        }
         std::size_t cap = cap_ * 2 > len_ + n ? cap_ * 2 : len_ + n;
-        std::unique_ptr<char[]> bigger(new char[cap]);
-        std::memcpy(bigger.get(), data_.get(), len_);
-        data_ = std::move(bigger);
+        data_ = static_cast<char*>(grown(data_, cap));
         cap_ = cap;
     }
-    std::unique_ptr<char[]> data_;
+    char* data_;
     std::size_t len_ = 0, cap_;
+    Stream* drain_;
 };
 
 // Room for one number: its text has at most 24 bytes
@@ -64,6 +76,9 @@ private:
 constexpr std::size_t kNumber = 32;
 // Room for the numbers and keys of any kind's fixed values.
 constexpr std::size_t kValues = 1024;
+// A string longer than this is written a slice of this size at a time, so
+// that only the record holds it whole.
+constexpr std::size_t kSlice = 4096;
 
 // The digits of a and of b (each below 10^8) as eight_digits lays them out,
 // both at once: the same splits, in the lanes of one SSE2 register.
@@ -224,6 +239,7 @@ public:
     // A string of the drawing as a JSON string. Most are printable ASCII
     // without a quote or backslash, which pass as they are.
     void text(std::string_view s) {
+        if (s.size() > kSlice) return long_text(s, {});
         char* p = b->begin(s.size() + 2);
         *p++ = '"';
         std::size_t i = 0;
@@ -250,6 +266,7 @@ public:
     // character or an escape.
     void text(std::string_view a, std::string_view c) {
         if (a.empty()) return text(c);
+        if (a.size() + c.size() > kSlice) return long_text(a, c);
         joined_.assign(a);
         joined_.append(c);
         text(joined_);
@@ -265,10 +282,43 @@ public:
     }
 
 private:
+    static bool plain(std::string_view s) {
+        for (char ch : s) {
+            auto c = static_cast<unsigned char>(ch);
+            if (c < 0x20 || c >= 0x7F || c == '"' || c == '\\') return false;
+        }
+        return true;
+    }
+
+    // A long string of the drawing, or two that are one text, as text()
+    // writes it, a slice at a time.
+    void long_text(std::string_view a, std::string_view c) {
+        raw("\"");
+        if (plain(a) && plain(c)) {
+            for (std::string_view s : {a, c})
+                for (std::size_t at = 0; at < s.size(); at += kSlice) raw(s.substr(at, kSlice));
+            raw("\"");
+            return;
+        }
+        joined_.assign(a);
+        joined_.append(c);
+        scratch_.clear();
+        dec_.decode(joined_, scratch_);
+        escaped(scratch_);
+    }
+
     // UTF-8 text as the rest of a JSON string, and its closing quote.
     void escaped(std::string_view u) {
+        for (; u.size() > kSlice; u.remove_prefix(kSlice)) escape(u.substr(0, kSlice));
+        escape(u);
+        char* p = b->begin(1);
+        *p++ = '"';
+        b->end(p);
+    }
+
+    void escape(std::string_view u) {
         static constexpr char kHex[] = "0123456789abcdef";
-        char* p = b->begin(u.size() * 6 + 1);
+        char* p = b->begin(u.size() * 6);
         for (char ch : u) {
             auto c = static_cast<unsigned char>(ch);
             if (c == '"' || c == '\\') {
@@ -282,7 +332,6 @@ private:
                 *p++ = ch;
             }
         }
-        *p++ = '"';
         b->end(p);
     }
 
@@ -452,7 +501,7 @@ char* format_shortest(char* p, double v) { return shortest(p, v); }
 
 class JsonReport::Impl {
 public:
-    explicit Impl(Stream& out) : out_(out), w_(dec_) {}
+    explicit Impl(Stream& out) : out_(out), w_(dec_), obj_(&out) {}
 
     void begin_drawing(const DrawingInfo& info) {
         dec_.reset();
@@ -460,10 +509,10 @@ public:
         written_ = false;
         form_ = info.form;
         pos_key_ = info.form == Form::ascii ? ",\"line\":" : ",\"offset\":";
-        obj_.clear();
-        w_.b = &obj_;
+        Buffer name;
+        w_.b = &name;
         w_.name(info.file);
-        file_.assign(obj_.view());
+        file_.assign(name.view());
         head_file_.clear();
         if (info.several) head_file_.append(",\"file\":").append(file_);
     }
@@ -673,7 +722,7 @@ private:
     std::string file_;        // the file name as a JSON string
     std::string head_file_;   // ,"file":NAME with several drawings, else empty
     std::string_view pos_key_;
-    Buffer obj_;              // the object being written
+    Buffer obj_;              // the object being written, on its way to out_
     // The open sequence: its object so far, its vertices or attributes,
     // a polyface mesh's faces.
     Seq seq_ = Seq::none;
