@@ -619,6 +619,7 @@ private:
         seq_ = s;
         seq_head_.clear();
         items_.clear();
+        vertices_.clear();
         faces_.clear();
         w_.b = &seq_head_;
         head(e);
@@ -650,40 +651,14 @@ private:
         w_.end(put_extrusion(p, e));
     }
 
+    // A polyline's vertices and faces are held as numbers until it is
+    // whole, and written then.
     void vertex(const Record& e) {
-        int flags = e.integer[70];
-        if (polyface_ && (flags & 128) && !(flags & 64)) {
-            // A face: its vertex indices as the file has them (negative for
-            // an invisible edge), the 0s (no vertex) left out.
-            char* p = faces_.begin(5 * kNumber);
-            if (!faces_.empty()) *p++ = ',';
-            *p++ = '[';
-            bool first = true;
-            for (int code = 71; code <= 74; ++code) {
-                if (e.integer[code] == 0) continue;
-                if (!first) *p++ = ',';
-                first = false;
-                p = put_integer(p, e.integer[code]);
-            }
-            *p++ = ']';
-            faces_.end(p);
-            return;
-        }
-        char* p = items_.begin(6 * kNumber + 48);
-        if (!items_.empty()) *p++ = ',';
-        *p++ = '{';
-        if (mesh_) {
-            next_vertex(counts_);
-            p = put(p, "\"index\":[");
-            p = put_integer(p, counts_.mcount);
-            *p++ = ',';
-            p = put_integer(p, counts_.ncount);
-            p = put(p, "],");
-        }
-        p = put_point(put(p, "\"location\":"), e.real, 10);
-        p = put_field(p, ",\"bulge\":", e.real[42]);
-        *p++ = '}';
-        items_.end(p);
+        const std::int16_t* i = e.integer;
+        if (polyface_ && (i[70] & 128) && !(i[70] & 64))
+            faces_.push_back(Face{{i[71], i[72], i[73], i[74]}});
+        else
+            vertices_.push_back(HeldVertex{e.real[10], e.real[20], e.real[30], e.real[42]});
     }
 
     void begin_insert(const Record& e) {
@@ -702,16 +677,60 @@ private:
 
     void flush_sequence() {
         out_.write(seq_head_.view());
-        out_.write(seq_ == Seq::polyline ? ",\"vertices\":[" : ",\"attributes\":[");
-        out_.write(items_.view());
-        out_.write("]");
-        if (seq_ == Seq::polyline && polyface_) {
-            out_.write(",\"faces\":[");
-            out_.write(faces_.view());
+        if (seq_ == Seq::polyline) {
+            write_vertices();
+        } else {
+            out_.write(",\"attributes\":[");
+            out_.write(items_.view());
             out_.write("]");
         }
         out_.write("}\n");
         seq_ = Seq::none;
+    }
+
+    // A polygon mesh's vertices numbered [m,n] as they come, n running
+    // first; a polyface mesh's faces with their vertex indices as the file
+    // has them (negative for an invisible edge), the 0s (no vertex) left
+    // out.
+    void write_vertices() {
+        out_.write(",\"vertices\":[");
+        Mesh counts = counts_;
+        for (std::size_t k = 0; k < vertices_.size(); ++k) {
+            const HeldVertex& v = vertices_[k];
+            char* p = out_.begin(6 * kNumber + 48);
+            if (k) *p++ = ',';
+            *p++ = '{';
+            if (mesh_) {
+                next_vertex(counts);
+                p = put(p, "\"index\":[");
+                p = put_integer(p, counts.mcount);
+                *p++ = ',';
+                p = put_integer(p, counts.ncount);
+                p = put(p, "],");
+            }
+            p = put_point(put(p, "\"location\":"), v.x, v.y, v.z);
+            p = put_field(p, ",\"bulge\":", v.bulge);
+            *p++ = '}';
+            out_.end(p);
+        }
+        out_.write("]");
+        if (!polyface_) return;
+        out_.write(",\"faces\":[");
+        for (std::size_t k = 0; k < faces_.size(); ++k) {
+            char* p = out_.begin(5 * kNumber);
+            if (k) *p++ = ',';
+            *p++ = '[';
+            bool first = true;
+            for (std::int16_t index : faces_[k].index) {
+                if (index == 0) continue;
+                if (!first) *p++ = ',';
+                first = false;
+                p = put_integer(p, index);
+            }
+            *p++ = ']';
+            out_.end(p);
+        }
+        out_.write("]");
     }
 
     Stream& out_;
@@ -723,12 +742,21 @@ private:
     std::string head_file_;   // ,"file":NAME with several drawings, else empty
     std::string_view pos_key_;
     Buffer obj_;              // the object being written, on its way to out_
-    // The open sequence: its object so far, its vertices or attributes,
-    // a polyface mesh's faces.
+    // The open sequence: its object so far, an INSERT's attributes as they
+    // are written, a polyline's vertices and a polyface mesh's faces.
     Seq seq_ = Seq::none;
-    Buffer seq_head_, items_, faces_;
+    Buffer seq_head_, items_;
+    struct HeldVertex {
+        double x, y, z, bulge;
+    };
+    static_assert(sizeof(HeldVertex) == 32, "a held vertex is its four numbers");
+    struct Face {
+        std::int16_t index[4];  // 71-74
+    };
+    List<HeldVertex> vertices_;
+    List<Face> faces_;
     bool mesh_ = false, polyface_ = false;
-    Mesh counts_;  // the [m,n] index of this polyline's mesh vertices
+    Mesh counts_;  // the [m,n] index before this polyline's first mesh vertex
 };
 
 JsonReport::JsonReport(Stream& out) : impl_(std::make_unique<Impl>(out)) {}
