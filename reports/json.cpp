@@ -300,23 +300,33 @@ private:
             raw("\"");
             return;
         }
-        joined_.assign(a);
-        joined_.append(c);
-        scratch_.clear();
-        dec_.decode(joined_, scratch_);
-        escaped(scratch_);
+        // Decoded a slice at a time, as the two joined are decoded.
+        dec_.begin_parts({a, c});
+        std::size_t left = a.size() + c.size();
+        for (std::string_view s : {a, c}) {
+            for (std::size_t at = 0; at < s.size(); at += kSlice) {
+                std::string_view cut = s.substr(at, kSlice);
+                left -= cut.size();
+                scratch_.clear();
+                dec_.part(cut, left == 0, scratch_);
+                escape(scratch_);
+            }
+        }
+        raw("\"");
     }
 
     // UTF-8 text as the rest of a JSON string, and its closing quote.
     void escaped(std::string_view u) {
-        for (; u.size() > kSlice; u.remove_prefix(kSlice)) escape(u.substr(0, kSlice));
         escape(u);
-        char* p = b->begin(1);
-        *p++ = '"';
-        b->end(p);
+        raw("\"");
     }
 
     void escape(std::string_view u) {
+        for (; u.size() > kSlice; u.remove_prefix(kSlice)) escape_slice(u.substr(0, kSlice));
+        escape_slice(u);
+    }
+
+    void escape_slice(std::string_view u) {
         static constexpr char kHex[] = "0123456789abcdef";
         char* p = b->begin(u.size() * 6);
         for (char ch : u) {
