@@ -5,8 +5,6 @@
 // it belong to, and whose vertex count (90) must match.
 #include "entities/record.h"
 
-#include <iterator>
-
 namespace dxf::modern {
 
 namespace {
@@ -29,14 +27,15 @@ struct Collector::Rule {
 namespace {
 
 // Kinds without a row collect every group alike and need no check at the
-// end. Without its row a SPLINE keeps its last point as any kind does.
+// end. A run can leave one row out: a SPLINE without its rule keeps its
+// last point as any kind does.
 constexpr Collector::Rule kRules[] = {
     {"LWPOLYLINE", add_lwpolyline, finish_lwpolyline},
-    {"MTEXT", add_mtext, no_check},
     {"SPLINE", add_spline, no_check},
+    {"MTEXT", add_mtext, no_check},
 };
-constexpr std::size_t kRulesWithoutSplines = 2;
-static_assert(kRules[kRulesWithoutSplines].kind == "SPLINE", "the rows a run can leave out come last");
+constexpr std::size_t kSplineRule = 1;
+static_assert(kRules[kSplineRule].kind == "SPLINE");
 
 constexpr std::uint64_t kText = kind_key("TEXT"), kShape = kind_key("SHAPE"), kInsert = kind_key("INSERT"),
                         kAttdef = kind_key("ATTDEF"), kAttrib = kind_key("ATTRIB"), kVertex = kind_key("VERTEX"),
@@ -170,17 +169,14 @@ void begin(Collector& c, const Group& g) {
     e.fit_points.clear();
     c.has_count = false;
     c.rule = nullptr;
-    for (const Collector::Rule* r = std::begin(kRules); r != c.rules_end; ++r)
-        if (same_kind(e.key, e.kind.view(), r->key, r->kind)) c.rule = r;
+    for (const Collector::Rule& r : kRules)
+        if (same_kind(e.key, e.kind.view(), r.key, r.kind)) c.rule = &r;
+    if (c.rule == c.left_out) c.rule = nullptr;
     set_defaults(c);
     c.open = true;
 }
 
-Collector::Collector() : rules_end(std::end(kRules)) {}
-
-void hold(Collector& c, Held held) {
-    c.rules_end = held.spline_points ? std::end(kRules) : std::begin(kRules) + kRulesWithoutSplines;
-}
+void hold(Collector& c, Held held) { c.left_out = held.spline_points ? nullptr : &kRules[kSplineRule]; }
 
 bool add_by_rule(Collector& c, const Group& g, Fault& f) { return c.rule->add(c, g, f); }
 

@@ -89,7 +89,8 @@ public:
     bool empty() const { return len_ == 0; }
 
 private:
-    void grow(std::size_t n) {
+    // Out of the loops that keep values: few strings ever grow.
+    [[gnu::noinline]] void grow(std::size_t n) {
         std::size_t cap = cap_ * 2 > n ? cap_ * 2 : n;
         bool first = !big_;
         big_ = static_cast<char*>(grown(big_, cap));
@@ -128,7 +129,7 @@ public:
     void clear() { len_ = 0; }
 
 private:
-    void grow() {
+    [[gnu::noinline]] void grow() {
         std::size_t cap = cap_ ? cap_ * 2 : 16;
         data_ = static_cast<T*>(grown(data_, cap * sizeof(T)));
         cap_ = cap;
@@ -210,11 +211,8 @@ struct Collector {
 
     struct Rule;
     const Rule* rule = nullptr;
-    // The end of the rows of the kinds that collect by a rule of their own
-    // in this run.
-    const Rule* rules_end;
-
-    Collector();
+    // The row of a kind that this run collects without its rule, if any.
+    const Rule* left_out = nullptr;
 };
 
 // Tells the collector, once per run, which lists to hold.
