@@ -55,7 +55,7 @@ public:
 
 private:
     static constexpr std::size_t kStart = 4096;
-    void make_room(std::size_t n) {
+    [[gnu::noinline]] void make_room(std::size_t n) {
         if (drain_ && len_) {
             drain_->write(data_, len_);
             len_ = 0;
@@ -239,7 +239,8 @@ public:
     // A string of the drawing as a JSON string. Most are printable ASCII
     // without a quote or backslash, which pass as they are.
     void text(std::string_view s) {
-        if (s.size() > kSlice) return long_text(s, {});
+        if (s.size() > kSlice) [[unlikely]]
+            return long_text(s, {});
         char* p = b->begin(s.size() + 2);
         *p++ = '"';
         std::size_t i = 0;
@@ -266,7 +267,8 @@ public:
     // character or an escape.
     void text(std::string_view a, std::string_view c) {
         if (a.empty()) return text(c);
-        if (a.size() + c.size() > kSlice) return long_text(a, c);
+        if (a.size() + c.size() > kSlice) [[unlikely]]
+            return long_text(a, c);
         joined_.assign(a);
         joined_.append(c);
         text(joined_);
@@ -705,22 +707,27 @@ private:
     void write_vertices() {
         out_.write(",\"vertices\":[");
         Mesh counts = counts_;
-        for (std::size_t k = 0; k < vertices_.size(); ++k) {
-            const HeldVertex& v = vertices_[k];
-            char* p = out_.begin(6 * kNumber + 48);
-            if (k) *p++ = ',';
-            *p++ = '{';
-            if (mesh_) {
-                next_vertex(counts);
-                p = put(p, "\"index\":[");
-                p = put_integer(p, counts.mcount);
-                *p++ = ',';
-                p = put_integer(p, counts.ncount);
-                p = put(p, "],");
+        // A few vertices to each stretch of the stream's room.
+        constexpr std::size_t kVertex = 6 * kNumber + 48, kStretch = 16;
+        const HeldVertex *v = vertices_.begin(), *end = vertices_.end();
+        while (v != end) {
+            const HeldVertex* stop = end - v > static_cast<std::ptrdiff_t>(kStretch) ? v + kStretch : end;
+            char* p = out_.begin(kStretch * kVertex);
+            for (; v != stop; ++v) {
+                if (v != vertices_.begin()) *p++ = ',';
+                *p++ = '{';
+                if (mesh_) {
+                    next_vertex(counts);
+                    p = put(p, "\"index\":[");
+                    p = put_integer(p, counts.mcount);
+                    *p++ = ',';
+                    p = put_integer(p, counts.ncount);
+                    p = put(p, "],");
+                }
+                p = put_point(put(p, "\"location\":"), v->x, v->y, v->z);
+                p = put_field(p, ",\"bulge\":", v->bulge);
+                *p++ = '}';
             }
-            p = put_point(put(p, "\"location\":"), v.x, v.y, v.z);
-            p = put_field(p, ",\"bulge\":", v.bulge);
-            *p++ = '}';
             out_.end(p);
         }
         out_.write("]");
