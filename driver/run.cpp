@@ -78,6 +78,7 @@ bool ends_in_dxf(std::string_view name) {
 int run_modern(const std::vector<std::string_view>& names, Opener& opener, Console& con, modern::Renderer& out) {
     modern::Diagnostics diag{con.err};
     auto w = std::make_unique<modern::Workspace>();
+    hold(w->collector, out.holds());
     int status = 0;
     for (std::string_view name : names) {
         bool stdin_ = name == "-";

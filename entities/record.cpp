@@ -27,12 +27,15 @@ struct Collector::Rule {
 namespace {
 
 // Kinds without a row collect every group alike and need no check at the
-// end.
+// end. A run can leave one row out: a SPLINE without its rule keeps its
+// last point as any kind does.
 constexpr Collector::Rule kRules[] = {
     {"LWPOLYLINE", add_lwpolyline, finish_lwpolyline},
     {"SPLINE", add_spline, no_check},
     {"MTEXT", add_mtext, no_check},
 };
+constexpr std::size_t kSplineRule = 1;
+static_assert(kRules[kSplineRule].kind == "SPLINE");
 
 constexpr std::uint64_t kText = kind_key("TEXT"), kShape = kind_key("SHAPE"), kInsert = kind_key("INSERT"),
                         kAttdef = kind_key("ATTDEF"), kAttrib = kind_key("ATTRIB"), kVertex = kind_key("VERTEX"),
@@ -109,14 +112,10 @@ bool add_lwpolyline(Collector& c, const Group& g, Fault& f) {
         f.message = "group " + std::to_string(g.code) + " before the first vertex of the LWPOLYLINE";
         return false;
     }
-    Vertex& v = e.vertices.back();
-    switch (g.code) {
-    case 20: v.y = g.real; break;
-    case 40: v.start_width = g.real; break;
-    case 41: v.end_width = g.real; break;
-    case 42: v.bulge = g.real; break;
-    default: v.id = g.integer; break;
-    }
+    if (g.code == 20)
+        e.vertices.back().y = g.real;
+    else if (g.code == 42)
+        e.vertices.back().bulge = g.real;
     return true;
 }
 
@@ -131,7 +130,7 @@ bool finish_lwpolyline(Collector& c, Fault& f) {
 
 // A point list whose X opens a point that the Y and Z after it belong to;
 // a Y or Z before any X is dropped.
-void point_list(std::vector<Point>& list, int axis, double v) {
+void point_list(List<Point>& list, int axis, double v) {
     if (axis == 0) {
         list.push_back(Point{v});
     } else if (!list.empty()) {
@@ -172,9 +171,12 @@ void begin(Collector& c, const Group& g) {
     c.rule = nullptr;
     for (const Collector::Rule& r : kRules)
         if (same_kind(e.key, e.kind.view(), r.key, r.kind)) c.rule = &r;
+    if (c.rule == c.left_out) c.rule = nullptr;
     set_defaults(c);
     c.open = true;
 }
+
+void hold(Collector& c, Held held) { c.left_out = held.spline_points ? nullptr : &kRules[kSplineRule]; }
 
 bool add_by_rule(Collector& c, const Group& g, Fault& f) { return c.rule->add(c, g, f); }
 

@@ -4,11 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
-#include <memory>
+#include <new>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <type_traits>
 
 #include "groups/codes.h"
 #include "groups/modern.h"
@@ -37,11 +38,22 @@ inline bool same_kind(std::uint64_t key, std::string_view kind, std::uint64_t ro
     return key == row_key && (kind.size() <= 7 || kind == row_kind);
 }
 
+// Storage that grows by realloc. A large block is moved by remapping its
+// pages, not by copying them, and the room past what was written is never
+// touched: what one entity holds costs its size, not twice that while it
+// grows. Throws std::bad_alloc, as new does, when memory runs out.
+inline void* grown(void* block, std::size_t bytes) {
+    void* p = std::realloc(block, bytes);
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+
 // A string value kept whole, whose storage is reused from entity to entity:
-// short ones fit the slot itself, and a longer one grows it once.
+// short ones fit the slot itself, and a longer one grows it in place.
 class Text {
 public:
     Text() = default;
+    ~Text() { std::free(big_); }
     Text(const Text&) = delete;
     Text& operator=(const Text&) = delete;
     void assign(std::string_view s) {
@@ -77,18 +89,53 @@ public:
     bool empty() const { return len_ == 0; }
 
 private:
-    void grow(std::size_t n) {
+    // Out of the loops that keep values: few strings ever grow.
+    [[gnu::noinline]] void grow(std::size_t n) {
         std::size_t cap = cap_ * 2 > n ? cap_ * 2 : n;
-        std::unique_ptr<char[]> big(new char[cap]());
-        std::memcpy(big.get(), data_, len_);
-        big_ = std::move(big);
-        data_ = big_.get();
+        bool first = !big_;
+        big_ = static_cast<char*>(grown(big_, cap));
+        if (first) std::memcpy(big_, small_, len_);
+        data_ = big_;
         cap_ = cap;
     }
     char small_[32] = {};
-    std::unique_ptr<char[]> big_;
+    char* big_ = nullptr;
     char* data_ = small_;
     std::size_t len_ = 0, cap_ = sizeof small_;
+};
+
+// A list of plain values that one entity holds, such as its vertices, whose
+// storage is reused from entity to entity and grows as a Text does.
+template <typename T>
+class List {
+    static_assert(std::is_trivially_copyable_v<T>, "a List moves its values as bytes");
+
+public:
+    List() = default;
+    ~List() { std::free(data_); }
+    List(const List&) = delete;
+    List& operator=(const List&) = delete;
+    void push_back(const T& v) {
+        if (len_ == cap_) grow();
+        data_[len_++] = v;
+    }
+    T& back() { return data_[len_ - 1]; }
+    const T& back() const { return data_[len_ - 1]; }
+    const T& operator[](std::size_t i) const { return data_[i]; }
+    const T* begin() const { return data_; }
+    const T* end() const { return data_ + len_; }
+    std::size_t size() const { return len_; }
+    bool empty() const { return len_ == 0; }
+    void clear() { len_ = 0; }
+
+private:
+    [[gnu::noinline]] void grow() {
+        std::size_t cap = cap_ ? cap_ * 2 : 16;
+        data_ = static_cast<T*>(grown(data_, cap * sizeof(T)));
+        cap_ = cap;
+    }
+    T* data_ = nullptr;
+    std::size_t len_ = 0, cap_ = 0;
 };
 
 // kind_key of a kept name, in a few instructions.
@@ -102,10 +149,10 @@ struct Point {
     double x = 0.0, y = 0.0, z = 0.0;
 };
 
+// An LWPOLYLINE vertex as the outputs use it: its widths (40, 41) and its
+// identifier (91) are checked where they stand, and not kept.
 struct Vertex {
-    double x = 0.0, y = 0.0;
-    double start_width = 0.0, end_width = 0.0, bulge = 0.0;
-    long long id = 0;  // 91
+    double x = 0.0, y = 0.0, bulge = 0.0;
 };
 
 struct Record {
@@ -123,16 +170,23 @@ struct Record {
     std::uint64_t present[2] = {};
     std::uint64_t defaulted[2] = {};
 
-    std::vector<Vertex> vertices;  // LWPOLYLINE
+    List<Vertex> vertices;  // LWPOLYLINE
     // SPLINE: its control points (10, 20, 30) and fit points (11, 21, 31),
-    // each opened by its X.
-    std::vector<Point> control_points, fit_points;
+    // each opened by its X; kept only for a run whose output draws them.
+    List<Point> control_points, fit_points;
     // MTEXT: its text is the 3 chunks, in order, then the 1; the chunks are
     // gathered in text[3].
 
     bool has(int code) const { return present[code >> 6] >> (code & 63) & 1; }
     void mark(int code) { present[code >> 6] |= std::uint64_t{1} << (code & 63); }
     void mark_default(int code) { defaulted[code >> 6] |= std::uint64_t{1} << (code & 63); }
+};
+
+// The lists that a run's output reads, of those that only some outputs
+// read: the collector holds no other, so that no output pays for a list it
+// never uses. Chosen once per run, from its renderer.
+struct Held {
+    bool spline_points = true;
 };
 
 // Collects the records of a section (the entities of ENTITIES), group by
@@ -157,7 +211,12 @@ struct Collector {
 
     struct Rule;
     const Rule* rule = nullptr;
+    // The row of a kind that this run collects without its rule, if any.
+    const Rule* left_out = nullptr;
 };
+
+// Tells the collector, once per run, which lists to hold.
+void hold(Collector& c, Held held);
 
 // Starts a new entity at its code 0 group.
 void begin(Collector& c, const Group& g);

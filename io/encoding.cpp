@@ -60,28 +60,14 @@ iconv_t open_keeping_ascii(const char* charset) {
     return kNone;
 }
 
-}  // namespace
+// What a \U+XXXX at s[i] decides on: itself and the low surrogate that may
+// follow it.
+constexpr std::size_t kEscapeReach = 14;
 
-char* put_utf8(char* p, char32_t cp) {
-    if (cp < 0x80) {
-        *p++ = static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        *p++ = static_cast<char>(0xC0 | cp >> 6);
-        *p++ = static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        *p++ = static_cast<char>(0xE0 | cp >> 12);
-        *p++ = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-        *p++ = static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        *p++ = static_cast<char>(0xF0 | cp >> 18);
-        *p++ = static_cast<char>(0x80 | (cp >> 12 & 0x3F));
-        *p++ = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-        *p++ = static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return p;
-}
-
-void append_valid_utf8(std::string_view s, std::string& out) {
+// append_valid_utf8 of a text that may go on past s unless last: a
+// sequence that the end of s may cut is left for what follows. The number
+// of bytes of s it decided.
+std::size_t valid_utf8_prefix(std::string_view s, std::string& out, bool last) {
     std::size_t i = 0, n = s.size(), from = 0;
     auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     while (i < n) {
@@ -106,6 +92,7 @@ void append_valid_utf8(std::string_view s, std::string& out) {
             if (c == 0xF0) lo = 0x90;
             if (c == 0xF4) hi = 0x8F;
         }
+        if (!last && n - i < static_cast<std::size_t>(len)) break;
         std::size_t k = i + 1;
         if (len) {
             for (int j = 1; j < len && k < n; ++j, ++k) {
@@ -124,12 +111,20 @@ void append_valid_utf8(std::string_view s, std::string& out) {
         i = len ? k : i + 1;
         from = i;
     }
-    out.append(s.data() + from, n - from);
+    out.append(s.data() + from, i - from);
+    return i;
 }
 
-void append_expanded(std::string_view s, std::string& out) {
+// append_expanded of a text that may go on past s unless last: a
+// backslash too near the end of s to be decided is left for what follows.
+// The number of bytes of s it decided.
+std::size_t expanded_prefix(std::string_view s, std::string& out, bool last) {
     std::size_t from = 0, i = 0;
     while ((i = s.find('\\', i)) != std::string_view::npos) {
+        if (!last && s.size() - i < kEscapeReach) {
+            out.append(s.data() + from, i - from);
+            return i;
+        }
         long u = escape_at(s, i);
         if (u < 0) {
             ++i;
@@ -154,7 +149,33 @@ void append_expanded(std::string_view s, std::string& out) {
         from = i;
     }
     out.append(s.data() + from, s.size() - from);
+    return s.size();
 }
+
+}  // namespace
+
+char* put_utf8(char* p, char32_t cp) {
+    if (cp < 0x80) {
+        *p++ = static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        *p++ = static_cast<char>(0xC0 | cp >> 6);
+        *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        *p++ = static_cast<char>(0xE0 | cp >> 12);
+        *p++ = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        *p++ = static_cast<char>(0xF0 | cp >> 18);
+        *p++ = static_cast<char>(0x80 | (cp >> 12 & 0x3F));
+        *p++ = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return p;
+}
+
+void append_valid_utf8(std::string_view s, std::string& out) { valid_utf8_prefix(s, out, true); }
+
+void append_expanded(std::string_view s, std::string& out) { expanded_prefix(s, out, true); }
 
 std::string iconv_name(std::string_view name) {
     std::string up(name);
@@ -217,7 +238,7 @@ bool TextDecoder::open() {
     return true;
 }
 
-void TextDecoder::convert(std::string_view s, std::string& out) {
+std::size_t TextDecoder::convert(std::string_view s, std::string& out, bool last) {
     if (!open()) {
         for (char c : s) {
             if (static_cast<unsigned char>(c) < 0x80)
@@ -225,7 +246,7 @@ void TextDecoder::convert(std::string_view s, std::string& out) {
             else
                 append_replacement(out);
         }
-        return;
+        return s.size();
     }
     iconv_t cd = static_cast<iconv_t>(cd_);
     char* in = const_cast<char*>(s.data());
@@ -256,6 +277,9 @@ void TextDecoder::convert(std::string_view s, std::string& out) {
             make_room(room + 64);
             continue;
         }
+        // A character that the next part completes; the converter keeps
+        // its state until then.
+        if (errno == EINVAL && !last) break;
         // EILSEQ, or EINVAL for a sequence cut short by the end: one byte
         // that does not decode, after what was held back before it.
         flush();
@@ -265,8 +289,9 @@ void TextDecoder::convert(std::string_view s, std::string& out) {
         ++in;
         --left;
     }
-    flush();
+    if (last) flush();
     out.resize(used);
+    return s.size() - left;
 }
 
 void TextDecoder::decode(std::string_view s, std::string& out) {
@@ -278,8 +303,41 @@ void TextDecoder::decode(std::string_view s, std::string& out) {
     if (utf8_)
         append_valid_utf8(s, scratch_);
     else
-        convert(s, scratch_);
+        convert(s, scratch_, true);
     append_expanded(scratch_, out);
+}
+
+// Each stage decides what it can and keeps the rest: the converter the
+// bytes of a character cut by the end of a part, the expansion a backslash
+// too near the end of what was converted. Whether the text is ASCII is
+// decided once, for the whole, as decode() decides it.
+void TextDecoder::begin_parts(std::initializer_list<std::string_view> whole) {
+    parts_ascii_ = true;
+    for (std::string_view s : whole) parts_ascii_ = parts_ascii_ && all_ascii(s);
+    held_.clear();
+    converted_.clear();
+}
+
+void TextDecoder::part(std::string_view s, bool last, std::string& out) {
+    std::string_view in = s;
+    if (!held_.empty()) {
+        held_.append(s);
+        in = held_;
+    }
+    std::size_t used;
+    if (parts_ascii_) {
+        converted_.append(in);
+        used = in.size();
+    } else if (utf8_) {
+        used = valid_utf8_prefix(in, converted_, last);
+    } else {
+        used = convert(in, converted_, last);
+    }
+    if (in.data() == held_.data())
+        held_.erase(0, used);
+    else
+        held_.assign(in.substr(used));
+    converted_.erase(0, expanded_prefix(converted_, out, last));
 }
 
 }  // namespace dxf

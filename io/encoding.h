@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -52,19 +53,33 @@ public:
     // Appends the text of the drawing's string s to out, as UTF-8.
     void decode(std::string_view s, std::string& out);
 
+    // The same for a long text a part at a time, so that it is never held
+    // decoded whole: begin_parts() with the pieces of the whole text, then
+    // part() for each of its parts in order (any cut will do), last for the
+    // final one. Each appends the UTF-8 of what is decided by then; all of
+    // them together append what decode() appends for the text joined.
+    void begin_parts(std::initializer_list<std::string_view> whole);
+    void part(std::string_view s, bool last, std::string& out);
+
     // The iconv name in use for this drawing, empty for UTF-8 (for tests).
     const std::string& charset() const { return charset_; }
 
 private:
     void close();
     bool open();
-    void convert(std::string_view s, std::string& out);
+    // Converts s, of a text that goes on past it unless last; the number
+    // of bytes of s converted.
+    std::size_t convert(std::string_view s, std::string& out, bool last);
 
     bool utf8_ = false;
     std::string charset_ = "CP1252";
     void* cd_ = nullptr;  // iconv_t, opened on demand
     bool open_failed_ = false;
     std::string scratch_;
+    // A text decoded in parts: whether it is ASCII, its bytes not yet
+    // converted, and what was converted but not yet expanded.
+    bool parts_ascii_ = true;
+    std::string held_, converted_;
 };
 
 }  // namespace dxf

@@ -111,20 +111,6 @@ bool parse_short_padded(std::string_view text, std::int16_t& out) {
     return general_short(text, out);
 }
 
-const char* plain_short(const char* p, std::int16_t& out) {
-    while (*p == ' ') ++p;
-    unsigned v = 0;
-    int n = 0;
-    for (; n < 6; ++n, ++p) {
-        auto d = static_cast<unsigned>(*p - '0');
-        if (d > 9) break;
-        v = v * 10 + d;
-    }
-    if (n == 0 || n == 6 || v > 32767) return nullptr;
-    out = static_cast<std::int16_t>(v);
-    return p;
-}
-
 bool parse_real_padded(std::string_view text, double& out) {
     double v;
     const char* q = plain_decimal(text.data(), v);

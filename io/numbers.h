@@ -35,7 +35,7 @@ bool parse_real_padded(std::string_view text, double& out);
 // checks that the number ends where its line does. The bytes at p must end
 // in one that cannot continue the number, with 8 readable bytes behind it.
 inline const char* plain_decimal(const char* p, double& out);
-const char* plain_short(const char* p, std::int16_t& out);
+inline const char* plain_short(const char* p, std::int16_t& out);
 
 // The strict forms of today's drawings, as the modern reading takes them:
 // optional blanks (space, tab), the number, optional blanks, nothing else.
@@ -227,6 +227,22 @@ inline constexpr std::uint64_t kPow10Int[] = {1, 10, 100, 1000, 10000, 100000, 1
     if (ax >= 100) *p++ = static_cast<char>('0' + ax / 100);
     *p++ = static_cast<char>('0' + ax / 10 % 10);
     *p++ = static_cast<char>('0' + ax % 10);
+    return p;
+}
+
+// In the header, as plain_decimal is: every group's code goes through it,
+// and whether the linker inlines it must not hang on the size of the rest.
+[[gnu::always_inline]] inline const char* plain_short(const char* p, std::int16_t& out) {
+    while (*p == ' ') ++p;
+    unsigned v = 0;
+    int n = 0;
+    for (; n < 6; ++n, ++p) {
+        auto d = static_cast<unsigned>(*p - '0');
+        if (d > 9) break;
+        v = v * 10 + d;
+    }
+    if (n == 0 || n == 6 || v > 32767) return nullptr;
+    out = static_cast<std::int16_t>(v);
     return p;
 }
 

@@ -10,6 +10,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -27,35 +28,46 @@ namespace dxf::modern {
 namespace {
 
 // A growable buffer, written as a Stream is: room for n bytes, then the end.
+// A buffer with a drain hands what it holds on to that stream whenever it
+// needs more room, so that an object of any size passes through a few KiB;
+// one without keeps everything, for what must wait until it is whole.
 class Buffer {
 public:
-    Buffer() : data_(new char[kStart]), cap_(kStart) {}
+    explicit Buffer(Stream* drain = nullptr)
+        : data_(static_cast<char*>(grown(nullptr, kStart))), cap_(kStart), drain_(drain) {}
+    ~Buffer() { std::free(data_); }
+    Buffer(const Buffer&) = delete;
+    Buffer& operator=(const Buffer&) = delete;
     char* begin(std::size_t n) {
-        if (cap_ - len_ < n) grow(n);
-        return data_.get() + len_;
+        if (cap_ - len_ < n) make_room(n);
+        return data_ + len_;
     }
-    void end(char* p) { len_ = static_cast<std::size_t>(p - data_.get()); }
+    void end(char* p) { len_ = static_cast<std::size_t>(p - data_); }
     void append(std::string_view s) {
         if (s.empty()) return;
         char* p = begin(s.size());
         std::memcpy(p, s.data(), s.size());
         len_ += s.size();
     }
-    std::string_view view() const { return {data_.get(), len_}; }
+    std::string_view view() const { return {data_, len_}; }
     void clear() { len_ = 0; }
     bool empty() const { return len_ == 0; }
 
 private:
     static constexpr std::size_t kStart = 4096;
-    void grow(std::size_t n) {
+    [[gnu::noinline]] void make_room(std::size_t n) {
+        if (drain_ && len_) {
+            drain_->write(data_, len_);
+            len_ = 0;
+            if (cap_ >= n) return;
+        }
         std::size_t cap = cap_ * 2 > len_ + n ? cap_ * 2 : len_ + n;
-        std::unique_ptr<char[]> bigger(new char[cap]);
-        std::memcpy(bigger.get(), data_.get(), len_);
-        data_ = std::move(bigger);
+        data_ = static_cast<char*>(grown(data_, cap));
         cap_ = cap;
     }
-    std::unique_ptr<char[]> data_;
+    char* data_;
     std::size_t len_ = 0, cap_;
+    Stream* drain_;
 };
 
 // Room for one number: its text has at most 24 bytes
@@ -64,6 +76,9 @@ private:
 constexpr std::size_t kNumber = 32;
 // Room for the numbers and keys of any kind's fixed values.
 constexpr std::size_t kValues = 1024;
+// A string longer than this is written a slice of this size at a time, so
+// that only the record holds it whole.
+constexpr std::size_t kSlice = 4096;
 
 // The digits of a and of b (each below 10^8) as eight_digits lays them out,
 // both at once: the same splits, in the lanes of one SSE2 register.
@@ -224,6 +239,8 @@ public:
     // A string of the drawing as a JSON string. Most are printable ASCII
     // without a quote or backslash, which pass as they are.
     void text(std::string_view s) {
+        if (s.size() > kSlice) [[unlikely]]
+            return long_text(s, {});
         char* p = b->begin(s.size() + 2);
         *p++ = '"';
         std::size_t i = 0;
@@ -250,6 +267,8 @@ public:
     // character or an escape.
     void text(std::string_view a, std::string_view c) {
         if (a.empty()) return text(c);
+        if (a.size() + c.size() > kSlice) [[unlikely]]
+            return long_text(a, c);
         joined_.assign(a);
         joined_.append(c);
         text(joined_);
@@ -265,10 +284,53 @@ public:
     }
 
 private:
+    static bool plain(std::string_view s) {
+        for (char ch : s) {
+            auto c = static_cast<unsigned char>(ch);
+            if (c < 0x20 || c >= 0x7F || c == '"' || c == '\\') return false;
+        }
+        return true;
+    }
+
+    // A long string of the drawing, or two that are one text, as text()
+    // writes it, a slice at a time.
+    void long_text(std::string_view a, std::string_view c) {
+        raw("\"");
+        if (plain(a) && plain(c)) {
+            for (std::string_view s : {a, c})
+                for (std::size_t at = 0; at < s.size(); at += kSlice) raw(s.substr(at, kSlice));
+            raw("\"");
+            return;
+        }
+        // Decoded a slice at a time, as the two joined are decoded.
+        dec_.begin_parts({a, c});
+        std::size_t left = a.size() + c.size();
+        for (std::string_view s : {a, c}) {
+            for (std::size_t at = 0; at < s.size(); at += kSlice) {
+                std::string_view cut = s.substr(at, kSlice);
+                left -= cut.size();
+                scratch_.clear();
+                dec_.part(cut, left == 0, scratch_);
+                escape(scratch_);
+            }
+        }
+        raw("\"");
+    }
+
     // UTF-8 text as the rest of a JSON string, and its closing quote.
     void escaped(std::string_view u) {
+        escape(u);
+        raw("\"");
+    }
+
+    void escape(std::string_view u) {
+        for (; u.size() > kSlice; u.remove_prefix(kSlice)) escape_slice(u.substr(0, kSlice));
+        escape_slice(u);
+    }
+
+    void escape_slice(std::string_view u) {
         static constexpr char kHex[] = "0123456789abcdef";
-        char* p = b->begin(u.size() * 6 + 1);
+        char* p = b->begin(u.size() * 6);
         for (char ch : u) {
             auto c = static_cast<unsigned char>(ch);
             if (c == '"' || c == '\\') {
@@ -282,7 +344,6 @@ private:
                 *p++ = ch;
             }
         }
-        *p++ = '"';
         b->end(p);
     }
 
@@ -452,7 +513,7 @@ char* format_shortest(char* p, double v) { return shortest(p, v); }
 
 class JsonReport::Impl {
 public:
-    explicit Impl(Stream& out) : out_(out), w_(dec_) {}
+    explicit Impl(Stream& out) : out_(out), w_(dec_), obj_(&out) {}
 
     void begin_drawing(const DrawingInfo& info) {
         dec_.reset();
@@ -460,10 +521,10 @@ public:
         written_ = false;
         form_ = info.form;
         pos_key_ = info.form == Form::ascii ? ",\"line\":" : ",\"offset\":";
-        obj_.clear();
-        w_.b = &obj_;
+        Buffer name;
+        w_.b = &name;
         w_.name(info.file);
-        file_.assign(obj_.view());
+        file_.assign(name.view());
         head_file_.clear();
         if (info.several) head_file_.append(",\"file\":").append(file_);
     }
@@ -570,6 +631,7 @@ private:
         seq_ = s;
         seq_head_.clear();
         items_.clear();
+        vertices_.clear();
         faces_.clear();
         w_.b = &seq_head_;
         head(e);
@@ -601,40 +663,14 @@ private:
         w_.end(put_extrusion(p, e));
     }
 
+    // A polyline's vertices and faces are held as numbers until it is
+    // whole, and written then.
     void vertex(const Record& e) {
-        int flags = e.integer[70];
-        if (polyface_ && (flags & 128) && !(flags & 64)) {
-            // A face: its vertex indices as the file has them (negative for
-            // an invisible edge), the 0s (no vertex) left out.
-            char* p = faces_.begin(5 * kNumber);
-            if (!faces_.empty()) *p++ = ',';
-            *p++ = '[';
-            bool first = true;
-            for (int code = 71; code <= 74; ++code) {
-                if (e.integer[code] == 0) continue;
-                if (!first) *p++ = ',';
-                first = false;
-                p = put_integer(p, e.integer[code]);
-            }
-            *p++ = ']';
-            faces_.end(p);
-            return;
-        }
-        char* p = items_.begin(6 * kNumber + 48);
-        if (!items_.empty()) *p++ = ',';
-        *p++ = '{';
-        if (mesh_) {
-            next_vertex(counts_);
-            p = put(p, "\"index\":[");
-            p = put_integer(p, counts_.mcount);
-            *p++ = ',';
-            p = put_integer(p, counts_.ncount);
-            p = put(p, "],");
-        }
-        p = put_point(put(p, "\"location\":"), e.real, 10);
-        p = put_field(p, ",\"bulge\":", e.real[42]);
-        *p++ = '}';
-        items_.end(p);
+        const std::int16_t* i = e.integer;
+        if (polyface_ && (i[70] & 128) && !(i[70] & 64))
+            faces_.push_back(Face{{i[71], i[72], i[73], i[74]}});
+        else
+            vertices_.push_back(HeldVertex{e.real[10], e.real[20], e.real[30], e.real[42]});
     }
 
     void begin_insert(const Record& e) {
@@ -653,16 +689,65 @@ private:
 
     void flush_sequence() {
         out_.write(seq_head_.view());
-        out_.write(seq_ == Seq::polyline ? ",\"vertices\":[" : ",\"attributes\":[");
-        out_.write(items_.view());
-        out_.write("]");
-        if (seq_ == Seq::polyline && polyface_) {
-            out_.write(",\"faces\":[");
-            out_.write(faces_.view());
+        if (seq_ == Seq::polyline) {
+            write_vertices();
+        } else {
+            out_.write(",\"attributes\":[");
+            out_.write(items_.view());
             out_.write("]");
         }
         out_.write("}\n");
         seq_ = Seq::none;
+    }
+
+    // A polygon mesh's vertices numbered [m,n] as they come, n running
+    // first; a polyface mesh's faces with their vertex indices as the file
+    // has them (negative for an invisible edge), the 0s (no vertex) left
+    // out.
+    void write_vertices() {
+        out_.write(",\"vertices\":[");
+        Mesh counts = counts_;
+        // A few vertices to each stretch of the stream's room.
+        constexpr std::size_t kVertex = 6 * kNumber + 48, kStretch = 16;
+        const HeldVertex *v = vertices_.begin(), *end = vertices_.end();
+        while (v != end) {
+            const HeldVertex* stop = end - v > static_cast<std::ptrdiff_t>(kStretch) ? v + kStretch : end;
+            char* p = out_.begin(kStretch * kVertex);
+            for (; v != stop; ++v) {
+                if (v != vertices_.begin()) *p++ = ',';
+                *p++ = '{';
+                if (mesh_) {
+                    next_vertex(counts);
+                    p = put(p, "\"index\":[");
+                    p = put_integer(p, counts.mcount);
+                    *p++ = ',';
+                    p = put_integer(p, counts.ncount);
+                    p = put(p, "],");
+                }
+                p = put_point(put(p, "\"location\":"), v->x, v->y, v->z);
+                p = put_field(p, ",\"bulge\":", v->bulge);
+                *p++ = '}';
+            }
+            out_.end(p);
+        }
+        out_.write("]");
+        if (!polyface_) return;
+        out_.write(",\"faces\":[");
+        for (std::size_t k = 0; k < faces_.size(); ++k) {
+            char* p = out_.begin(5 * kNumber);
+            if (k) *p++ = ',';
+            *p++ = '[';
+            bool first = true;
+            for (std::int16_t index : faces_[k].index) {
+                if (index == 0) continue;
+                if (!first) *p++ = ',';
+                first = false;
+                p = put_integer(p, index);
+            }
+            *p++ = ']';
+            out_.end(p);
+        }
+        out_.write("]");
     }
 
     Stream& out_;
@@ -673,13 +758,22 @@ private:
     std::string file_;        // the file name as a JSON string
     std::string head_file_;   // ,"file":NAME with several drawings, else empty
     std::string_view pos_key_;
-    Buffer obj_;              // the object being written
-    // The open sequence: its object so far, its vertices or attributes,
-    // a polyface mesh's faces.
+    Buffer obj_;              // the object being written, on its way to out_
+    // The open sequence: its object so far, an INSERT's attributes as they
+    // are written, a polyline's vertices and a polyface mesh's faces.
     Seq seq_ = Seq::none;
-    Buffer seq_head_, items_, faces_;
+    Buffer seq_head_, items_;
+    struct HeldVertex {
+        double x, y, z, bulge;
+    };
+    static_assert(sizeof(HeldVertex) == 32, "a held vertex is its four numbers");
+    struct Face {
+        std::int16_t index[4];  // 71-74
+    };
+    List<HeldVertex> vertices_;
+    List<Face> faces_;
     bool mesh_ = false, polyface_ = false;
-    Mesh counts_;  // the [m,n] index of this polyline's mesh vertices
+    Mesh counts_;  // the [m,n] index before this polyline's first mesh vertex
 };
 
 JsonReport::JsonReport(Stream& out) : impl_(std::make_unique<Impl>(out)) {}

@@ -19,6 +19,8 @@ public:
     void header(const Header& h) override;
     void comment(std::string_view) override {}
     void entity(Section s, const Record& e) override;
+    // A SPLINE is an object of its kind alone ("reported":false).
+    Held holds() const override { return {.spline_points = false}; }
     void end_section(Section s) override;
     void end_drawing(int status) override;
 

@@ -40,6 +40,9 @@ public:
     // Whether the records of the TABLES or BLOCKS section are wanted too;
     // those of ENTITIES always are.
     virtual bool wants(Section s) const { return s == Section::entities; }
+    // The lists the renderer reads, of those that only some read; asked
+    // once per run.
+    virtual Held holds() const { return {}; }
     // An entity of an ENTITIES section, or a record of a section asked for
     // (a table entry such as LAYER; BLOCK, its entities and ENDBLK).
     virtual void entity(Section s, const Record& e) = 0;

@@ -16,6 +16,8 @@ public:
     void begin_drawing(const DrawingInfo& info) override;
     void comment(std::string_view text) override;
     void entity(Section s, const Record& e) override;
+    // A SPLINE is reported by its kind alone.
+    Held holds() const override { return {.spline_points = false}; }
 
     // What the polyline reports keep from entity to entity.
     struct State {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "io/encoding.h"
 #include "reports/json.h"
@@ -168,6 +169,49 @@ TEST(Encoding, UnicodeEscapes) {
     // After the code page: the escape in an old drawing, with bytes around it.
     EXPECT_EQ(decoded("AC1015", "ANSI_1252", "\xE9\\U+00E9"), "\xC3\xA9\xC3\xA9");
     EXPECT_EQ(decoded("AC1032", "", "\xC3\xA9\\U+00E9\xFF"), "\xC3\xA9\xC3\xA9" + kFFFD);
+}
+
+// A long text decoded in parts, cut anywhere (inside a character, an
+// escape or a surrogate pair, between the pieces), gives what the pieces
+// joined give, in every kind of drawing: UTF-8, single-byte and double-byte
+// code pages, a converter that holds characters back (1258), and one that
+// does not map ASCII to itself (JOHAB, whose 0x5C is the won sign).
+TEST(Encoding, InPartsAsWhole) {
+    const char* kinds[][2] = {{"AC1027", ""},          {"AC1015", "ANSI_1252"}, {"AC1015", "ANSI_932"},
+                              {"AC1015", "ANSI_1258"}, {"AC1015", "JOHAB"},     {"AC1015", "ANSI_949"}};
+    const std::vector<std::string> ascii = {"a", " ", "\\", "\\U+00E9", "\\U+D83D", "\\U+DE00", "\\U+12", "U+", "\\P", "~"};
+    std::vector<std::string> mixed = ascii;
+    for (const char* f : {"\xE9", "\xC3\xA9", "\xF0\x9F\x98\x80", "\xE2\x82", "\xFF", "\x93\xFA", "\x82", "\xEC", "\x80"})
+        mixed.push_back(f);
+    std::mt19937 rng(7);
+    for (const auto& kind : kinds) {
+        for (int n = 0; n < 300; ++n) {
+            const std::vector<std::string>& alphabet = n % 3 ? mixed : ascii;
+            std::string text;
+            for (int k = static_cast<int>(rng() % 60); k >= 0; --k) text += alphabet[rng() % alphabet.size()];
+            std::size_t split = rng() % (text.size() + 1);
+            std::string_view a = std::string_view(text).substr(0, split), c = std::string_view(text).substr(split);
+            TextDecoder whole;
+            whole.reset(kind[0], kind[1]);
+            std::string expected;
+            whole.decode(text, expected);
+            for (std::size_t step : {1, 2, 3, 5, 7, 13, 14, 15, 64}) {
+                TextDecoder dec;
+                dec.reset(kind[0], kind[1]);
+                dec.begin_parts({a, c});
+                std::string got;
+                std::size_t left = text.size();
+                for (std::string_view piece : {a, c}) {
+                    for (std::size_t at = 0; at < piece.size(); at += step) {
+                        std::string_view cut = piece.substr(at, step);
+                        left -= cut.size();
+                        dec.part(cut, left == 0, got);
+                    }
+                }
+                ASSERT_EQ(got, expected) << kind[1] << " step " << step << " split " << split << ": " << text;
+            }
+        }
+    }
 }
 
 std::string shortest(double v) {

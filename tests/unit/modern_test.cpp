@@ -188,5 +188,88 @@ TEST(Modern, CountsInTheFileAreNotSizes) {
     EXPECT_EQ(r.err, "in.dxf:7: the LWPOLYLINE has 1 vertices, but its group 90 says 2000000000\n");
 }
 
+// One large entity of each kind that is held until it ends, reported
+// exactly by -m and --json: longer than every buffer and slice it passes
+// through, an MTEXT's text cut between chunks inside characters, escapes
+// and surrogate pairs, the input read in pieces of 7 bytes.
+TEST(Modern, LargeEntitiesReportExactly) {
+    const std::string head =
+        "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  9\n$DWGCODEPAGE\n  3\nANSI_1252\n"
+        "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n";
+    const std::string drawing =
+        "{\"kind\":\"drawing\",\"file\":\"in.dxf\",\"form\":\"ascii\",\"version\":\"AC1015\",\"codepage\":\"ANSI_1252\"}\n";
+    const std::string at = "\"line\":19,\"layer\":\"L\"";
+    struct Case {
+        std::string entity, text, json;
+    };
+    std::vector<Case> cases;
+
+    Case lw{"  0\nLWPOLYLINE\n  8\nL\n 90\n3000\n 70\n1\n 38\n2.5\n",
+            "Polyline: Closed\n          normal dir = 0 0 1\n          extrusion distance = 0\n",
+            "{\"kind\":\"LWPOLYLINE\"," + at + ",\"closed\":true,\"vertices\":["};
+    Case pl{"  0\nPOLYLINE\n  8\nL\n 66\n1\n",
+            "Polyline: Open\n          normal dir = 0 0 1\n          extrusion distance = 0\n",
+            "{\"kind\":\"POLYLINE\"," + at + ",\"closed\":false,\"vertices\":["};
+    Case spline{"  0\nSPLINE\n  8\nL\n", "Ignored SPLINE entity.\n", "{\"kind\":\"SPLINE\"," + at + ",\"reported\":false}\n"};
+    for (int i = 0; i < 3000; ++i) {
+        std::string x = std::to_string(i), y = x + ".25", bulge = i % 2 ? "-0.5" : "0";
+        std::string xy = " 10\n" + x + "\n 20\n" + y + "\n";
+        lw.entity += xy + (i % 2 ? " 42\n-0.5\n" : "");
+        pl.entity += "  0\nVERTEX\n  8\nL\n" + xy + (i % 2 ? " 42\n-0.5\n" : "");
+        spline.entity += xy + " 30\n0\n";
+        std::string line = ", y = " + y + ", z = ";
+        std::string arc = i % 2 ? "        arc, bulge = -0.5\n" : "\n";
+        lw.text += "Vertex: x = " + x + line + "2.5" + arc;
+        pl.text += "Vertex: x = " + x + line + "0" + arc;
+        std::string comma = i ? "," : "";
+        lw.json += comma + "{\"location\":[" + x + "," + y + ",2.5],\"bulge\":" + bulge + "}";
+        pl.json += comma + "{\"location\":[" + x + "," + y + ",0],\"bulge\":" + bulge + "}";
+    }
+    lw.text += "End of Polyline.\n";
+    lw.json += "]}\n";
+    pl.entity += "  0\nSEQEND\n  8\nL\n";
+    pl.text += "End of Polyline.\n";
+    pl.json += "]}\n";
+    cases.push_back(lw);
+    cases.push_back(pl);
+    cases.push_back(spline);
+
+    // The MTEXT's chunks of 250 bytes (3) and its last piece (1); each
+    // fragment as the file has it, as -m shows it and as JSON writes it.
+    const std::string raw = "caf\xE9 \\U+20AC \"q\" \\P\x01\\U+D83D\\U+DE00|";
+    const std::string shown = "caf\xE9 \\U+20AC \"q\" \\P\\x01\\U+D83D\\U+DE00|";
+    const std::string json = "caf\xC3\xA9 \xE2\x82\xAC \\\"q\\\" \\\\P\\u0001\xF0\x9F\x98\x80|";
+    std::string text;
+    Case mtext{"  0\nMTEXT\n  8\nL\n 10\n1\n 20\n2\n 40\n2.5\n", "Mtext: \"", "{\"kind\":\"MTEXT\"," + at + ",\"text\":\""};
+    for (int i = 0; i < 300; ++i) {
+        text += raw;
+        mtext.text += shown;
+        mtext.json += json;
+    }
+    for (std::size_t from = 0; from < text.size(); from += 250)
+        mtext.entity += (from + 250 < text.size() ? "  3\n" : "  1\n") + text.substr(from, 250) + "\n";
+    mtext.text += "\"\n       at x = 1 y = 2 z = 0 height = 2.5\n";
+    mtext.json += "\",\"insert\":[1,2,0],\"height\":2.5}\n";
+    cases.push_back(mtext);
+    // A long string that JSON writes as it is.
+    std::string words;
+    for (int i = 0; i < 600; ++i) words += "plain words ";
+    cases.push_back({"  0\nTEXT\n  8\nL\n  1\n" + words + "\n",
+                     "Text: \"" + words + "\"\n      at x = 0 y = 0 z = 0 height = 0 rotation = 0\n",
+                     "{\"kind\":\"TEXT\"," + at + ",\"text\":\"" + words + "\",\"insert\":[0,0,0],\"height\":0,\"rotation\":0}\n"});
+
+    for (const Case& c : cases) {
+        TestOpener o;
+        o.bytes = head + c.entity + "  0\nENDSEC\n  0\nEOF\n";
+        o.chunk = 7;
+        Result m = run_args(o, {"dxf", "-m", "in"});
+        EXPECT_EQ(m.status, 0) << m.err;
+        EXPECT_EQ(m.out, c.text) << c.entity.substr(0, 40);
+        Result j = run_args(o, {"dxf", "--json", "in"});
+        EXPECT_EQ(j.status, 0) << j.err;
+        EXPECT_EQ(j.out, drawing + c.json) << c.entity.substr(0, 40);
+    }
+}
+
 }  // namespace
 }  // namespace dxf
