@@ -703,8 +703,8 @@ private:
     // A polygon mesh's vertices numbered [m,n] as they come, n running
     // first; a polyface mesh's faces with their vertex indices as the file
     // has them (negative for an invisible edge), the 0s (no vertex) left
-    // out.
-    void write_vertices() {
+    // out. Once per sequence: kept out of the dispatch of every entity.
+    [[gnu::noinline]] void write_vertices() {
         out_.write(",\"vertices\":[");
         Mesh counts = counts_;
         // A few vertices to each stretch of the stream's room.
