@@ -151,8 +151,7 @@ int read_groups(Reader& r, Collector& c, Renderer& out) {
             // Every ENTITIES section is collected with its kinds' checks;
             // TABLES and BLOCKS only for a renderer that asks, without them.
             collect = entities || ((is_name(name, "TABLES") || is_name(name, "BLOCKS")) && out.wants(kind));
-            c.lenient = !entities;
-            c.open = false;
+            start_section(c, !entities);
             continue;
         }
         case Place::outside:
@@ -208,7 +207,7 @@ int read_drawing(const std::string& file, bool several, Source& src, Workspace& 
     int (*read)(Reader&, Collector&, Renderer&) = form == Form::ascii        ? read_groups<next_ascii>
                                                   : form == Form::binary_r12 ? read_groups<next_binary<1>>
                                                                              : read_groups<next_binary<2>>;
-    w.collector.open = false;
+    start_drawing(w.collector);
 
     int status = 0;
     if (form != Form::ascii && got < kLeadIn) {

@@ -18,53 +18,46 @@ bool no_check(Collector&, Fault&) { return true; }
 }  // namespace
 
 struct Collector::Rule {
-    std::string_view kind;
     bool (*add)(Collector&, const Group&, Fault&);
     bool (*finish)(Collector&, Fault&);
-    std::uint64_t key = kind_key(kind);
 };
 
 namespace {
 
-// Kinds without a row collect every group alike and need no check at the
-// end. A run can leave one row out: a SPLINE without its rule keeps its
-// last point as any kind does.
+// The rules of the kind table's Rule, in its order. A run can leave one
+// out: a SPLINE without its rule keeps its last point as any kind does.
 constexpr Collector::Rule kRules[] = {
-    {"LWPOLYLINE", add_lwpolyline, finish_lwpolyline},
-    {"SPLINE", add_spline, no_check},
-    {"MTEXT", add_mtext, no_check},
+    {nullptr, nullptr},                        // none: every group alike, no check at the end
+    {add_lwpolyline, finish_lwpolyline},       // lwpolyline
+    {add_spline, no_check},                    // spline
+    {add_mtext, no_check},                     // mtext
 };
-constexpr std::size_t kSplineRule = 1;
-static_assert(kRules[kSplineRule].kind == "SPLINE");
-
-constexpr std::uint64_t kText = kind_key("TEXT"), kShape = kind_key("SHAPE"), kInsert = kind_key("INSERT"),
-                        kAttdef = kind_key("ATTDEF"), kAttrib = kind_key("ATTRIB"), kVertex = kind_key("VERTEX"),
-                        kPolyline = kind_key("POLYLINE");
+static_assert(std::size(kRules) == static_cast<std::size_t>(CollectorRule::mtext) + 1);
 
 void set_real(Record& e, int code, double v) {
     e.real[code] = v;
     e.mark_default(code);
 }
 
-// The defaults of the kinds that have them, as DXF gives them. Every name
-// of these fits its key whole, so the key alone decides.
-void set_defaults(Collector& c) {
+// The defaults of the kinds that have them, as DXF gives them.
+void set_defaults(Collector& c, Defaults d) {
     Record& e = c.rec;
-    std::uint64_t k = e.key;
-    if (k == kText || k == kAttdef || k == kAttrib) {
-        set_real(e, 41, 1.0);
-    } else if (k == kShape) {
-        set_real(e, 40, 1.0);
-    } else if (k == kInsert) {
+    switch (d) {
+    case Defaults::none: break;
+    case Defaults::text: set_real(e, 41, 1.0); break;
+    case Defaults::shape: set_real(e, 40, 1.0); break;
+    case Defaults::insert:
         set_real(e, 41, 1.0);
         set_real(e, 42, 1.0);
         set_real(e, 43, 1.0);
         e.integer[70] = e.integer[71] = 1;
         e.mark_default(70);
         e.mark_default(71);
-    } else if (k == kVertex) {
+        break;
+    case Defaults::vertex:
         set_real(e, 40, c.plsw);
         set_real(e, 41, c.plew);
+        break;
     }
 }
 
@@ -168,25 +161,120 @@ void begin(Collector& c, const Group& g) {
     e.control_points.clear();
     e.fit_points.clear();
     c.has_count = false;
-    c.rule = nullptr;
-    for (const Collector::Rule& r : kRules)
-        if (same_kind(e.key, e.kind.view(), r.key, r.kind)) c.rule = &r;
+    e.type = kind_of(e.key, e.kind);
+    const KindRow& row = row_of(e.type);
+    c.rule = row.rule == CollectorRule::none ? nullptr : &kRules[static_cast<std::size_t>(row.rule)];
     if (c.rule == c.left_out) c.rule = nullptr;
-    set_defaults(c);
+    set_defaults(c, row.defaults);
     c.open = true;
 }
 
-void hold(Collector& c, Held held) { c.left_out = held.spline_points ? nullptr : &kRules[kSplineRule]; }
+void hold(Collector& c, Held held) {
+    c.left_out = held.spline_points ? nullptr : &kRules[static_cast<std::size_t>(CollectorRule::spline)];
+}
 
 bool add_by_rule(Collector& c, const Group& g, Fault& f) { return c.rule->add(c, g, f); }
 
+void start_drawing(Collector& c) {
+    c.open = false;
+    c.open_sequence = Role::alone;
+    c.mesh = Mesh{};
+    c.polyface = false;
+}
+
+void start_section(Collector& c, bool lenient) {
+    c.open = false;
+    c.lenient = lenient;
+    c.open_sequence = Role::alone;
+}
+
+namespace {
+
+// The record's place in the drawing's sequences.
+void place(Collector& c) {
+    Record& e = c.rec;
+    Sequence& s = e.seq;
+    s = Sequence{};
+    Role role = row_of(e.type).role;
+    Role open = c.open_sequence;
+    bool belongs = (open == Role::polyline && (role == Role::vertex || role == Role::seqend)) ||
+                   (open == Role::insert && (role == Role::attrib || role == Role::seqend));
+    if (open != Role::alone && !belongs) {
+        s.ends_open = true;
+        c.open_sequence = Role::alone;
+    }
+    Mesh& m = c.mesh;
+    int flags = e.integer[70];
+    switch (role) {
+    case Role::polyline:
+        c.form = flags & 16   ? PolylineForm::mesh
+                 : flags & 64 ? PolylineForm::polyface
+                 : flags & 8  ? PolylineForm::space
+                              : PolylineForm::plane;
+        c.polyface = c.form == PolylineForm::polyface;
+        if (c.form == PolylineForm::mesh) {
+            m.mflag = e.integer[70];
+            m.msize = e.integer[71];
+            m.nsize = e.integer[72];
+            m.inmesh = 1;
+        }
+        m.inpoly = 1;
+        m.mcount = 0;
+        m.ncount = -1;
+        c.open_sequence = Role::polyline;
+        s.step = Role::polyline;
+        s.form = c.form;
+        break;
+    case Role::vertex:
+        if (c.polyface) {
+            s.vertex = (flags & 128) && !(flags & 64) ? VertexRole::face : VertexRole::polyface;
+        } else if (m.inmesh) {
+            next_vertex(m);
+            s.vertex = VertexRole::mesh;
+            s.m = m.mcount;
+            s.n = m.ncount;
+        }
+        if (belongs) {
+            s.step = Role::vertex;
+            s.form = c.form;
+        }
+        break;
+    case Role::seqend:
+        s.in_polyline = m.inpoly;
+        if (m.inpoly) {
+            m.inpoly = 0;
+            m.inmesh = 0;
+            c.polyface = false;
+        }
+        if (belongs) {
+            s.step = Role::seqend;
+            c.open_sequence = Role::alone;
+        }
+        break;
+    case Role::insert:
+        if (e.integer[66] != 0) {
+            s.step = Role::insert;
+            c.open_sequence = Role::insert;
+        }
+        break;
+    case Role::attrib:
+        if (belongs) s.step = Role::attrib;
+        break;
+    case Role::alone: break;
+    }
+}
+
+}  // namespace
+
 bool finish(Collector& c, Fault& f) {
     c.open = false;
-    if (c.rec.key == kPolyline) {
+    if (c.rec.type == Kind::polyline) {
         c.plsw = c.rec.real[40];
         c.plew = c.rec.real[41];
     }
-    return !c.rule || c.rule->finish(c, f);
+    if (c.rule && !c.rule->finish(c, f)) return false;
+    place(c);
+    return true;
 }
 
 }  // namespace dxf::modern

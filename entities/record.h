@@ -11,6 +11,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "dxf/mesh.h"
+#include "entities/kinds.h"
 #include "groups/codes.h"
 #include "groups/modern.h"
 
@@ -22,21 +24,6 @@ static_assert(all_of_class(kModernRanges, 1, 9, ValueClass::string));
 static_assert(all_of_class(kModernRanges, 10, 59, ValueClass::real));
 static_assert(all_of_class(kModernRanges, 60, 79, ValueClass::int16));
 static_assert(kModernCodes.of(210) == ValueClass::real && kModernCodes.of(230) == ValueClass::real);
-
-// A name as one 64-bit number, its length in the top byte and its first
-// seven characters below, so that a table row is found by one comparison
-// before the name itself is compared. Never 0 for a name of a table.
-constexpr std::uint64_t kind_key(std::string_view s) {
-    std::uint64_t k = std::uint64_t{s.size() & 0xff} << 56;
-    for (std::size_t i = 0; i < s.size() && i < 7; ++i) k |= std::uint64_t{static_cast<unsigned char>(s[i])} << (8 * i);
-    return k;
-}
-
-// Whether a name is the one a key was made of: a key holds the whole of a
-// name of up to seven characters.
-inline bool same_kind(std::uint64_t key, std::string_view kind, std::uint64_t row_key, std::string_view row_kind) {
-    return key == row_key && (kind.size() <= 7 || kind == row_kind);
-}
 
 // Storage that grows by realloc. A large block is moved by remapping its
 // pages, not by copying them, and the room past what was written is never
@@ -155,9 +142,48 @@ struct Vertex {
     double x = 0.0, y = 0.0, bulge = 0.0;
 };
 
+// How a POLYLINE is drawn and reported, by its flags (70).
+enum class PolylineForm : std::uint8_t {
+    plane,     // a 2D polyline, in its own coordinate system, with bulges
+    space,     // a 3D polyline (8)
+    mesh,      // a polygon mesh of M x N vertices (16)
+    polyface,  // a polyface mesh (64 without 16): vertices, then faces that name them
+};
+
+// What a VERTEX is in the drawing's polylines.
+enum class VertexRole : std::uint8_t {
+    plain,
+    mesh,      // numbered [m,n] in a polygon mesh
+    polyface,  // a vertex of a polyface mesh
+    face,      // a face record of a polyface mesh (128 without 64)
+};
+
+// A record's place in the drawing's sequences, settled by the collector
+// once the record is whole: renderers read it and keep no sequence state.
+struct Sequence {
+    // opens a sequence (a POLYLINE; an INSERT whose 66 says ATTRIBs
+    // follow), belongs to the open one (VERTEX, ATTRIB), ends it (SEQEND),
+    // or stands alone (every other record, and these outside their sequence).
+    Role step = Role::alone;
+    // The sequence open before this record ends before it: it is no
+    // record of that sequence. A sequence also ends with its section and
+    // with a drawing read to its end.
+    bool ends_open = false;
+    PolylineForm form = PolylineForm::plane;  // a POLYLINE's, and its VERTEX entities'
+    VertexRole vertex = VertexRole::plain;
+    // The [m,n] of a mesh vertex. The drawing's mesh state is the classic
+    // report's, kept on purpose: it lasts from a mesh POLYLINE to a SEQEND,
+    // so the vertices of a plain POLYLINE that follows a mesh without its
+    // SEQEND are numbered too; a polyface's never are.
+    std::int16_t m = 0, n = 0;
+    // SEQEND: a POLYLINE had not ended before it.
+    bool in_polyline = false;
+};
+
 struct Record {
-    Text kind;
+    Text kind;              // the name, as the file has it
     std::uint64_t key = 0;  // kind_key(kind)
+    Kind type = Kind::other;
     long long pos = 0;      // the line or offset of its code 0 group
 
     Text text[10];                 // codes 1-9
@@ -176,6 +202,8 @@ struct Record {
     List<Point> control_points, fit_points;
     // MTEXT: its text is the 3 chunks, in order, then the 1; the chunks are
     // gathered in text[3].
+
+    Sequence seq;
 
     bool has(int code) const { return present[code >> 6] >> (code & 63) & 1; }
     void mark(int code) { present[code >> 6] |= std::uint64_t{1} << (code & 63); }
@@ -204,6 +232,14 @@ struct Collector {
     // that follow it.
     double plsw = 0.0, plew = 0.0;
 
+    // The drawing's sequences: the one open (polyline or insert; alone
+    // when none) and the form of its POLYLINE, and the mesh state, which
+    // lasts from section to section.
+    Role open_sequence = Role::alone;
+    PolylineForm form = PolylineForm::plane;
+    Mesh mesh;
+    bool polyface = false;  // from a polyface POLYLINE to its SEQEND or the next POLYLINE
+
     // Outside the ENTITIES sections records are collected for renderers
     // that draw blocks, but checked against the code table and the
     // structure alone: a kind's own rules then never fail.
@@ -217,6 +253,12 @@ struct Collector {
 
 // Tells the collector, once per run, which lists to hold.
 void hold(Collector& c, Held held);
+
+// A drawing starts: its sequences and mesh state start afresh.
+void start_drawing(Collector& c);
+// A section starts; its records are checked by their kinds' rules unless
+// lenient. A sequence does not run on into it.
+void start_section(Collector& c, bool lenient);
 
 // Starts a new entity at its code 0 group.
 void begin(Collector& c, const Group& g);

@@ -19,7 +19,6 @@
 #endif
 
 #include "dxf/entity.h"
-#include "dxf/mesh.h"
 #include "io/encoding.h"
 #include "io/numbers.h"
 
@@ -466,44 +465,28 @@ void ellipse(const Record& e, Writer& w) {
     w.end(put_extrusion(p, e));
 }
 
-// What an entity is to the writer: most kinds are whole objects by
-// themselves; the others open, extend or end a sequence.
-enum class Role : std::uint8_t { whole, polyline, vertex, seqend, insert, attrib };
-
 using Values = void (*)(const Record&, Writer&);
 
+// The values each kind writes; nullptr: "reported":false. A POLYLINE, and
+// an INSERT whose ATTRIBs follow, are one object with their sequence.
 struct Row {
-    std::string_view kind;
-    std::uint64_t key;
-    Role role;
-    Values values;  // nullptr: "reported":false
-    constexpr Row(std::string_view k, Role r, Values v) : kind(k), key(kind_key(k)), role(r), values(v) {}
+    Kind kind;
+    Values values;
 };
 
 constexpr Row kRows[] = {
-    {"LINE", Role::whole, line},
-    {"POINT", Role::whole, point},
-    {"CIRCLE", Role::whole, circle},
-    {"ARC", Role::whole, arc},
-    {"TEXT", Role::whole, text},
-    {"LWPOLYLINE", Role::whole, lwpolyline},
-    {"3DFACE", Role::whole, face},
-    {"MTEXT", Role::whole, mtext},
-    {"ELLIPSE", Role::whole, ellipse},
-    {"POLYLINE", Role::polyline, nullptr},
-    {"VERTEX", Role::vertex, nullptr},
-    {"SEQEND", Role::seqend, nullptr},
-    {"INSERT", Role::insert, insert},
-    {"ATTRIB", Role::attrib, nullptr},
+    {Kind::line, line},          {Kind::line3d, nullptr},   {Kind::point, point},
+    {Kind::circle, circle},      {Kind::arc, arc},          {Kind::ellipse, ellipse},
+    {Kind::text, text},          {Kind::attdef, nullptr},   {Kind::attrib, nullptr},
+    {Kind::shape, nullptr},      {Kind::mtext, mtext},      {Kind::lwpolyline, lwpolyline},
+    {Kind::polyline, nullptr},   {Kind::vertex, nullptr},   {Kind::seqend, nullptr},
+    {Kind::face, face},          {Kind::solid, nullptr},    {Kind::trace, nullptr},
+    {Kind::spline, nullptr},     {Kind::insert, insert},    {Kind::dimension, nullptr},
+    {Kind::block, nullptr},      {Kind::endblk, nullptr},   {Kind::layer, nullptr},
+    {Kind::other, nullptr},
 };
 
-static_assert(distinct_keys(kRows), "every row of the dispatch table needs a key of its own");
-
-const Row* find_row(const Record& e) {
-    for (const Row& row : kRows)
-        if (same_kind(e.key, e.kind.view(), row.key, row.kind)) return &row;
-    return nullptr;
-}
+static_assert(one_row_per_kind_and_other(kRows), "the JSON writer has a row for every kind, in order");
 
 constexpr std::string_view kForms[] = {"ascii", "binary-r12", "binary-r13"};
 
@@ -538,38 +521,35 @@ public:
 
     void entity(const Record& e) {
         if (!written_) drawing(nullptr);
-        const Row* row = find_row(e);
-        Role role = row ? row->role : Role::whole;
-        if (seq_ != Seq::none) {
-            if (seq_ == Seq::polyline && role == Role::vertex) return vertex(e);
-            if (seq_ == Seq::insert && role == Role::attrib) return attrib(e);
-            flush_sequence();
-            if (role == Role::seqend) return;
+        if (e.seq.ends_open) flush_sequence();
+        switch (e.seq.step) {
+        case Role::polyline: return begin_polyline(e);
+        case Role::vertex: return vertex(e);
+        case Role::insert: return begin_insert(e);
+        case Role::attrib: return attrib(e);
+        case Role::seqend: return flush_sequence();
+        case Role::alone: break;
         }
-        if (role == Role::polyline) return begin_polyline(e);
-        if (role == Role::insert && e.integer[66] != 0) return begin_insert(e);
+        const Row& row = kRows[static_cast<std::size_t>(e.type)];
         obj_.clear();
         w_.b = &obj_;
         head(e);
-        if (row && row->values)
-            row->values(e, w_);
+        if (row.values)
+            row.values(e, w_);
         else
             w_.raw(",\"reported\":false");
-        if (role == Role::insert) w_.raw(",\"attributes\":[]");
+        if (e.type == Kind::insert) w_.raw(",\"attributes\":[]");
         w_.raw("}\n");
         out_.write(obj_.view());
     }
 
-    // A sequence does not run on past the end of its section.
-    void end_section() {
-        if (seq_ != Seq::none) flush_sequence();
-    }
+    // A sequence does not run on past the end of its section, nor past the
+    // end of a drawing read to its end; one that a fault cuts is dropped.
+    void end_section() { flush_sequence(); }
 
     void end_drawing(int status) {
-        if (seq_ != Seq::none) {
-            if (status == 0) flush_sequence();
-            seq_ = Seq::none;
-        }
+        if (status == 0) flush_sequence();
+        seq_ = Seq::none;
         if (!written_) drawing(nullptr);
         dec_.reset();  // closes the conversion
     }
@@ -642,14 +622,12 @@ private:
     void begin_polyline(const Record& e) {
         begin_sequence(Seq::polyline, e);
         int flags = e.integer[70];
-        mesh_ = flags & 16;
-        polyface_ = !mesh_ && (flags & 64);
+        mesh_ = e.seq.form == PolylineForm::mesh;
+        polyface_ = e.seq.form == PolylineForm::polyface;
+        indices_.clear();
         char* p = w_.begin();
         p = put_bool(put(p, ",\"closed\":"), flags & 1);
         if (mesh_) {
-            counts_.nsize = e.integer[72];
-            counts_.mcount = 0;
-            counts_.ncount = -1;
             p = put_integer(put(p, ",\"m\":"), e.integer[71]);
             p = put_integer(put(p, ",\"n\":"), e.integer[72]);
             p = put_bool(put(p, ",\"m_closed\":"), flags & 1);
@@ -667,10 +645,12 @@ private:
     // whole, and written then.
     void vertex(const Record& e) {
         const std::int16_t* i = e.integer;
-        if (polyface_ && (i[70] & 128) && !(i[70] & 64))
+        if (e.seq.vertex == VertexRole::face) {
             faces_.push_back(Face{{i[71], i[72], i[73], i[74]}});
-        else
-            vertices_.push_back(HeldVertex{e.real[10], e.real[20], e.real[30], e.real[42]});
+            return;
+        }
+        vertices_.push_back(HeldVertex{e.real[10], e.real[20], e.real[30], e.real[42]});
+        if (mesh_) indices_.push_back(MeshIndex{e.seq.m, e.seq.n});
     }
 
     void begin_insert(const Record& e) {
@@ -688,6 +668,7 @@ private:
     }
 
     void flush_sequence() {
+        if (seq_ == Seq::none) return;
         out_.write(seq_head_.view());
         if (seq_ == Seq::polyline) {
             write_vertices();
@@ -700,13 +681,12 @@ private:
         seq_ = Seq::none;
     }
 
-    // A polygon mesh's vertices numbered [m,n] as they come, n running
-    // first; a polyface mesh's faces with their vertex indices as the file
+    // A polygon mesh's vertices with their [m,n]; a polyface mesh's faces with their vertex indices as the file
     // has them (negative for an invisible edge), the 0s (no vertex) left
     // out. Once per sequence: kept out of the dispatch of every entity.
     [[gnu::noinline]] void write_vertices() {
         out_.write(",\"vertices\":[");
-        Mesh counts = counts_;
+        const MeshIndex* mi = indices_.begin();
         // A few vertices to each stretch of the stream's room.
         constexpr std::size_t kVertex = 6 * kNumber + 48, kStretch = 16;
         const HeldVertex *v = vertices_.begin(), *end = vertices_.end();
@@ -717,12 +697,12 @@ private:
                 if (v != vertices_.begin()) *p++ = ',';
                 *p++ = '{';
                 if (mesh_) {
-                    next_vertex(counts);
                     p = put(p, "\"index\":[");
-                    p = put_integer(p, counts.mcount);
+                    p = put_integer(p, mi->m);
                     *p++ = ',';
-                    p = put_integer(p, counts.ncount);
+                    p = put_integer(p, mi->n);
                     p = put(p, "],");
+                    ++mi;
                 }
                 p = put_point(put(p, "\"location\":"), v->x, v->y, v->z);
                 p = put_field(p, ",\"bulge\":", v->bulge);
@@ -770,10 +750,13 @@ private:
     struct Face {
         std::int16_t index[4];  // 71-74
     };
+    struct MeshIndex {
+        std::int16_t m, n;
+    };
     List<HeldVertex> vertices_;
+    List<MeshIndex> indices_;  // of a polygon mesh's vertices, one each
     List<Face> faces_;
     bool mesh_ = false, polyface_ = false;
-    Mesh counts_;  // the [m,n] index before this polyline's first mesh vertex
 };
 
 JsonReport::JsonReport(Stream& out) : impl_(std::make_unique<Impl>(out)) {}

@@ -523,38 +523,6 @@ struct Polyline {
     std::vector<Vec3> points;
 };
 
-// The kinds the writer knows, found by their keys.
-enum class Kind : std::uint8_t {
-    other, line, point, circle, arc, ellipse, lwpolyline, polyline, vertex, seqend, face, solid, text, attrib,
-    mtext, spline, insert, dimension, block, endblk, layer,
-};
-
-struct KindRow {
-    std::string_view name;
-    std::uint64_t key;
-    Kind kind;
-    constexpr KindRow(std::string_view n, Kind k) : name(n), key(kind_key(n)), kind(k) {}
-};
-
-constexpr KindRow kKinds[] = {
-    {"LINE", Kind::line},         {"3DLINE", Kind::line},         {"POINT", Kind::point},
-    {"CIRCLE", Kind::circle},     {"ARC", Kind::arc},             {"ELLIPSE", Kind::ellipse},
-    {"LWPOLYLINE", Kind::lwpolyline}, {"POLYLINE", Kind::polyline}, {"VERTEX", Kind::vertex},
-    {"SEQEND", Kind::seqend},     {"3DFACE", Kind::face},         {"SOLID", Kind::solid},
-    {"TRACE", Kind::solid},       {"TEXT", Kind::text},           {"ATTRIB", Kind::attrib},
-    {"MTEXT", Kind::mtext},       {"SPLINE", Kind::spline},       {"INSERT", Kind::insert},
-    {"DIMENSION", Kind::dimension}, {"BLOCK", Kind::block},       {"ENDBLK", Kind::endblk},
-    {"LAYER", Kind::layer},
-};
-
-static_assert(distinct_keys(kKinds), "every row of the kind table needs a key of its own");
-
-Kind kind_of(const Record& e) {
-    for (const KindRow& row : kKinds)
-        if (same_kind(e.key, e.kind.view(), row.key, row.name)) return row.kind;
-    return Kind::other;
-}
-
 }  // namespace
 
 struct SvgReport::Drawing {
@@ -620,7 +588,7 @@ struct SvgReport::Drawing {
     }
 
     void table_entry(const Record& e) {
-        if (kind_of(e) != Kind::layer) return;
+        if (e.type != Kind::layer) return;
         Layer& l = layers[static_cast<std::size_t>(layer(e.text[2]))];
         int aci = e.integer[62];
         l.off = aci < 0;
@@ -820,6 +788,7 @@ struct SvgReport::Drawing {
         Builder b{target(block), layer(e.text[8]), aci};
         switch (kind) {
         case Kind::line:
+        case Kind::line3d:
             b.shape(ShapeKind::path);
             b.move(point_of(e, 10));
             b.line(point_of(e, 11));
@@ -891,7 +860,8 @@ struct SvgReport::Drawing {
             b.end_path();
             break;
         }
-        case Kind::solid: {
+        case Kind::solid:
+        case Kind::trace: {
             // The corners in the order 1, 2, 4, 3, as DXF gives them.
             Affine ocs = ocs_to_world(normal_of(e));
             b.shape(ShapeKind::fill);
@@ -947,6 +917,8 @@ struct SvgReport::Drawing {
             break;
         }
         case Kind::other:
+        case Kind::attdef:
+        case Kind::shape:
         case Kind::block:
         case Kind::endblk:
         case Kind::layer:
@@ -1569,7 +1541,7 @@ void SvgReport::entity(Section s, const Record& e) {
         d.table_entry(e);
         return;
     }
-    Kind kind = kind_of(e);
+    Kind kind = e.type;
     // A POLYLINE ends at its SEQEND, or at any other record.
     if (d.poly.open && kind != Kind::vertex) {
         d.end_polyline();

@@ -1,7 +1,7 @@
-// The modern text report, kind by kind, and its dispatch table. Between a
-// POLYLINE and its end the mesh state numbers the vertices of a polygon
-// mesh as the classic report does; a polyface mesh reports its face
-// records as faces.
+// The modern text report, kind by kind, and its table, indexed by kind. A
+// POLYLINE's vertices come with their roles settled by the collector: the
+// vertices of a polygon mesh numbered as the classic report numbers them,
+// the face records of a polyface mesh as faces.
 #include "reports/text.h"
 
 #include "io/numbers.h"
@@ -11,19 +11,17 @@ namespace dxf::modern {
 
 namespace {
 
-using State = TextReport::State;
+void point(const Record& e, Stream& out) { out.end(point_text(out.begin(), e.real)); }
 
-void point(const Record& e, Stream& out, State&) { out.end(point_text(out.begin(), e.real)); }
+void line(const Record& e, Stream& out) { out.end(line_text(out.begin(), e.real)); }
 
-void line(const Record& e, Stream& out, State&) { out.end(line_text(out.begin(), e.real)); }
-
-void circle(const Record& e, Stream& out, State&) {
+void circle(const Record& e, Stream& out) {
     char* p = circle_text(out.begin(), e.real, e.extrusion);
     *p++ = '\n';
     out.end(p);
 }
 
-void arc(const Record& e, Stream& out, State&) {
+void arc(const Record& e, Stream& out) {
     const double* g = e.real;
     char* p = out.begin();
     p = put(p, "Arc: center at x = ");
@@ -42,7 +40,7 @@ void arc(const Record& e, Stream& out, State&) {
     out.end(p);
 }
 
-void text(const Record& e, Stream& out, State&) {
+void text(const Record& e, Stream& out) {
     const double* g = e.real;
     out.write("Text: \"");
     write_shown(out, e.text[1]);
@@ -73,74 +71,99 @@ char* bulge(char* p, double b) {
     return p;
 }
 
-void polyline(const Record& e, Stream& out, State& s) {
-    Mesh& m = s.mesh;
+void polyline(const Record& e, Stream& out) {
     int flags = e.integer[70];
     char* p = out.begin();
-    s.polyface = false;
-    if (flags & 16) {
+    switch (e.seq.form) {
+    case PolylineForm::mesh: {
+        Mesh m;
         p = mesh_head(p, m, e.integer[70], e.integer[71], e.integer[72], e.integer[75]);
         *p++ = '\n';
-    } else if (flags & 64) {
+        break;
+    }
+    case PolylineForm::polyface:
         p = put(p, "Polyline: This is a Polyface Mesh\n          With ");
         p = format_d(p, e.integer[71]);
         p = put(p, " vertices and ");
         p = format_d(p, e.integer[72]);
         p = put(p, " faces\n");
-        s.polyface = true;
-    } else {
-        p = plain_head(p, flags, e);
+        break;
+    case PolylineForm::plane:
+    case PolylineForm::space: p = plain_head(p, flags, e); break;
     }
     out.end(p);
-    m.inpoly = 1;
-    m.mcount = 0;
-    m.ncount = -1;
 }
 
-void vertex(const Record& e, Stream& out, State& s) {
-    Mesh& m = s.mesh;
+void vertex(const Record& e, Stream& out) {
     const double* g = e.real;
-    int flags = e.integer[70];
     char* p = out.begin();
-    if (s.polyface && (flags & 128) && !(flags & 64)) {
-        // A face record: its vertex indices as the file has them, the 0s
-        // (no vertex) left out.
+    switch (e.seq.vertex) {
+    case VertexRole::face:
+        // Its vertex indices as the file has them, the 0s (no vertex) left
+        // out.
         p = put(p, "Face: ");
-        bool first = true;
-        for (int code = 71; code <= 74; ++code) {
+        for (int code = 71, first = 1; code <= 74; ++code) {
             if (e.integer[code] == 0) continue;
             if (!first) p = put(p, ", ");
             p = format_d(p, e.integer[code]);
-            first = false;
+            first = 0;
         }
         *p++ = '\n';
         out.end(p);
         return;
+    case VertexRole::mesh:
+        p = put(p, "Vertex[");
+        p = format_d(p, e.seq.m);
+        *p++ = ',';
+        p = format_d(p, e.seq.n);
+        p = put(p, "]:  ");
+        p = put3(p, g[10], ",  ", g[20], ", ", g[30]);
+        break;
+    case VertexRole::plain:
+    case VertexRole::polyface:
+        p = put(p, "Vertex: x = ");
+        p = put3(p, g[10], ", y = ", g[20], ", z = ", g[30]);
+        break;
     }
-    p = vertex_point(p, m, g[10], g[20], g[30]);
     p = bulge(p, g[42]);
     out.end(p);
 }
 
-void seqend(const Record&, Stream& out, State& s) {
-    Mesh& m = s.mesh;
-    if (m.inpoly) {
-        m.inpoly = 0;
-        m.inmesh = 0;
-        s.polyface = false;
-        out.write("End of Polyline.\n");
-    } else {
-        out.write("End of Attribute.\n");
-    }
+void seqend(const Record& e, Stream& out) {
+    out.write(e.seq.in_polyline ? "End of Polyline.\n" : "End of Attribute.\n");
 }
 
-void face(const Record& e, Stream& out, State&) {
+void face(const Record& e, Stream& out) {
     out.end(face_text(out.begin(), e.real, e.integer[70], "\n"));
 }
 
+// SOLID and TRACE: their four corners as the file has them, in its own
+// coordinate system, with its normal and thickness.
+void corners(const Record& e, Stream& out, std::string_view head) {
+    const double* g = e.real;
+    char* p = out.begin();
+    p = put(p, head);
+    for (int i = 0; i < 4; ++i) {
+        p = put(p, "       V");
+        *p++ = static_cast<char>('1' + i);
+        p = put(p, " : ");
+        p = put3(p, g[10 + i], ", ", g[20 + i], ", ", g[30 + i]);
+        *p++ = '\n';
+    }
+    p = put(p, "       normal dir = ");
+    p = put3(p, e.extrusion[0], " ", e.extrusion[1], " ", e.extrusion[2]);
+    p = put(p, "\n       height = ");
+    p = format_g(p, g[39]);
+    *p++ = '\n';
+    out.end(p);
+}
+
+void solid(const Record& e, Stream& out) { corners(e, out, "Solid:      x,y,z\n"); }
+void trace(const Record& e, Stream& out) { corners(e, out, "Trace:      x,y,z\n"); }
+
 // Reported as a plain POLYLINE with its vertices and its end; the mesh
 // state is not touched.
-void lwpolyline(const Record& e, Stream& out, State&) {
+void lwpolyline(const Record& e, Stream& out) {
     char* p = out.begin();
     p = plain_head(p, e.integer[70], e);
     out.end(p);
@@ -155,7 +178,7 @@ void lwpolyline(const Record& e, Stream& out, State&) {
     out.write("End of Polyline.\n");
 }
 
-void insert(const Record& e, Stream& out, State&) {
+void insert(const Record& e, Stream& out) {
     const double* g = e.real;
     out.write("Insert: block ");
     write_shown(out, e.text[2]);
@@ -171,7 +194,7 @@ void insert(const Record& e, Stream& out, State&) {
 }
 
 // The text of an MTEXT is its 3 chunks, in order, then its 1.
-void mtext(const Record& e, Stream& out, State&) {
+void mtext(const Record& e, Stream& out) {
     const double* g = e.real;
     out.write("Mtext: \"");
     write_shown(out, e.text[3]);
@@ -185,7 +208,7 @@ void mtext(const Record& e, Stream& out, State&) {
     out.end(p);
 }
 
-void ellipse(const Record& e, Stream& out, State&) {
+void ellipse(const Record& e, Stream& out) {
     const double* g = e.real;
     char* p = out.begin();
     p = put(p, "Ellipse: center at x = ");
@@ -202,27 +225,30 @@ void ellipse(const Record& e, Stream& out, State&) {
     out.end(p);
 }
 
-void ignored(const Record& e, Stream& out, State&) {
+void ignored(const Record& e, Stream& out) {
     out.write("Ignored ");
     write_shown(out, e.kind);
     out.write(" entity.\n");
 }
 
 struct Row {
-    std::string_view kind;
-    std::uint64_t key;
+    Kind kind;
     TextReport::Report report;
-    constexpr Row(std::string_view k, TextReport::Report r) : kind(k), key(kind_key(k)), report(r) {}
 };
 
 constexpr Row kRows[] = {
-    {"LINE", line},     {"POINT", point},   {"CIRCLE", circle}, {"ARC", arc},
-    {"TEXT", text},     {"POLYLINE", polyline}, {"VERTEX", vertex}, {"SEQEND", seqend},
-    {"3DFACE", face},   {"LWPOLYLINE", lwpolyline},
-    {"INSERT", insert}, {"MTEXT", mtext},   {"ELLIPSE", ellipse},
+    {Kind::line, line},         {Kind::line3d, ignored},      {Kind::point, point},
+    {Kind::circle, circle},     {Kind::arc, arc},             {Kind::ellipse, ellipse},
+    {Kind::text, text},         {Kind::attdef, ignored},      {Kind::attrib, ignored},
+    {Kind::shape, ignored},     {Kind::mtext, mtext},         {Kind::lwpolyline, lwpolyline},
+    {Kind::polyline, polyline}, {Kind::vertex, vertex},       {Kind::seqend, seqend},
+    {Kind::face, face},         {Kind::solid, solid},         {Kind::trace, trace},
+    {Kind::spline, ignored},    {Kind::insert, insert},       {Kind::dimension, ignored},
+    {Kind::block, ignored},     {Kind::endblk, ignored},      {Kind::layer, ignored},
+    {Kind::other, ignored},
 };
 
-static_assert(distinct_keys(kRows), "every row of the dispatch table needs a key of its own");
+static_assert(one_row_per_kind_and_other(kRows), "the text report has a row for every kind, in order");
 
 }  // namespace
 
@@ -233,7 +259,6 @@ void write_shown(Stream& out, std::string_view s) {
 // With several drawings each report starts with a header, as head(1)
 // writes it: an empty line before every header but the first.
 void TextReport::begin_drawing(const DrawingInfo& info) {
-    state_ = State{};
     if (!info.several) return;
     out_.write(headed_ ? "\n==> " : "==> ");
     out_.write(info.file);
@@ -247,14 +272,6 @@ void TextReport::comment(std::string_view text) {
     out_.write("\n");
 }
 
-void TextReport::entity(Section, const Record& e) {
-    for (const Row& row : kRows) {
-        if (same_kind(e.key, e.kind.view(), row.key, row.kind)) {
-            row.report(e, out_, state_);
-            return;
-        }
-    }
-    ignored(e, out_, state_);
-}
+void TextReport::entity(Section, const Record& e) { kRows[static_cast<std::size_t>(e.type)].report(e, out_); }
 
 }  // namespace dxf::modern

@@ -1,10 +1,9 @@
 // The text report of the modern reading: one record per line, every line
 // ended, each entity from its own values. The classic kinds keep their
-// classic texts; ARC, TEXT, LWPOLYLINE, the polyface mesh, INSERT, MTEXT and
-// ELLIPSE are reported in full.
+// classic texts; the kinds it reports are the rows of its table in
+// reports/text.cpp.
 #pragma once
 
-#include "dxf/mesh.h"
 #include "io/stream.h"
 #include "reports/renderer.h"
 
@@ -19,17 +18,10 @@ public:
     // A SPLINE is reported by its kind alone.
     Held holds() const override { return {.spline_points = false}; }
 
-    // What the polyline reports keep from entity to entity.
-    struct State {
-        Mesh mesh;
-        bool polyface = false;  // from a polyface POLYLINE to its end
-    };
-
-    using Report = void (*)(const Record&, Stream&, State&);
+    using Report = void (*)(const Record&, Stream&);
 
 private:
     Stream& out_;
-    State state_;
     bool headed_ = false;  // a ==> FILE <== line has been written
 };
 

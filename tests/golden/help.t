@@ -12,9 +12,8 @@ usage: dxf -m NAME...           today's drawings, one record per line
 With -m (--modern), dxf reads drawings of every DXF version from R12 to
 R2018, in the ASCII form or either binary form, checks every group and the
 sections up to 0 EOF, and reports each entity of the ENTITIES sections on
-lines of its own: points, lines, circles, arcs, text, polylines (LWPOLYLINE
-too), polygon and polyface meshes, 3D faces and the ends of sequences.
-Every other kind is named as ignored; comments are shown as Comment: lines.
+lines of its own, from its own groups; a kind it does not report is named
+as ignored, and comments are shown as Comment: lines.
 A NAME that ends in .dxf (in any case) is opened as given, any other gets
 .dxf appended, and - reads standard input. With several names each report
 starts with a line ==> NAME <==. A malformed drawing gets one line on the

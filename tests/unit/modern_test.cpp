@@ -271,5 +271,39 @@ TEST(Modern, LargeEntitiesReportExactly) {
     }
 }
 
+// The roles of a POLYLINE's vertices are settled once, for every output: a
+// polyface mesh that follows a polygon mesh left without its SEQEND has
+// plain vertices and a face, not mesh vertices, in the report, the JSON
+// and the picture alike.
+TEST(Modern, PolyfaceAfterAnUnendedMeshInEveryOutput) {
+    TestOpener o;
+    o.bytes =
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nPOLYLINE\n66\n1\n70\n16\n71\n2\n72\n3\n0\nVERTEX\n10\n1\n20\n1\n70\n64\n"
+        "0\nPOLYLINE\n66\n1\n70\n64\n71\n4\n72\n2\n"
+        "0\nVERTEX\n10\n0\n20\n0\n70\n192\n0\nVERTEX\n10\n4\n20\n0\n70\n192\n0\nVERTEX\n10\n4\n20\n3\n70\n192\n"
+        "0\nVERTEX\n70\n128\n71\n1\n72\n2\n73\n-3\n0\nSEQEND\n0\nENDSEC\n0\nEOF\n";
+    const struct {
+        const char* option;
+        std::string want;
+    } cases[] = {
+        {"-m",
+         "Polyline: This is a Polyface Mesh\n          With 4 vertices and 2 faces\n"
+         "Vertex: x = 0, y = 0, z = 0\nVertex: x = 4, y = 0, z = 0\nVertex: x = 4, y = 3, z = 0\n"
+         "Face: 1, 2, -3\nEnd of Polyline.\n"},
+        {"--json",
+         "\"vertex_count\":4,\"face_count\":2,\"vertices\":[{\"location\":[0,0,0],\"bulge\":0},"
+         "{\"location\":[4,0,0],\"bulge\":0},{\"location\":[4,3,0],\"bulge\":0}],\"faces\":[[1,2,-3]]}\n"},
+        {"--svg", "<path d=\"M0 0L4 0M4 0L4 -3\" vector-effect=\"non-scaling-stroke\"/>\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        Result r = run_args(o, {"dxf", c.option, "in"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find(c.want), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("Vertex[0,1]"), std::string::npos) << r.out;
+    }
+}
+
 }  // namespace
 }  // namespace dxf
