@@ -124,11 +124,44 @@ static_assert(distinct_kind_keys(), "every kind has a name of its own");
 
 constexpr const KindRow& row_of(Kind k) { return kKinds[static_cast<std::size_t>(k)]; }
 
-// The kind of a name and its key.
+// The kinds by key, in a table of 64 slots that no two keys share: the
+// slot of a key is its product with kKindHash, top six bits. The
+// multiplier is found when the program is compiled.
+namespace kinds_detail {
+constexpr unsigned kind_slot(std::uint64_t key, std::uint64_t mul) { return static_cast<unsigned>((key * mul) >> 58); }
+constexpr bool spreads(std::uint64_t mul) {
+    bool used[64] = {};
+    for (const KindRow& row : kKinds) {
+        unsigned s = kind_slot(row.key, mul);
+        if (used[s]) return false;
+        used[s] = true;
+    }
+    return true;
+}
+constexpr std::uint64_t find_multiplier() {
+    std::uint64_t mul = 0x9E3779B97F4A7C15ull;
+    while (!spreads(mul)) mul += 0x2545F4914F6CDD1Dull;
+    return mul;
+}
+}  // namespace kinds_detail
+
+inline constexpr std::uint64_t kKindHash = kinds_detail::find_multiplier();
+
+struct KindSlots {
+    Kind slot[64];
+    constexpr KindSlots() : slot() {
+        for (Kind& k : slot) k = Kind::other;
+        for (const KindRow& row : kKinds) slot[kinds_detail::kind_slot(row.key, kKindHash)] = row.kind;
+    }
+};
+inline constexpr KindSlots kKindSlots{};
+
+// The kind of a name and its key: one slot, one comparison.
 inline Kind kind_of(std::uint64_t key, std::string_view name) {
-    for (const KindRow& row : kKinds)
-        if (same_kind(key, name, row.key, row.name)) return row.kind;
-    return Kind::other;
+    Kind k = kKindSlots.slot[kinds_detail::kind_slot(key, kKindHash)];
+    if (k == Kind::other) return k;
+    const KindRow& row = row_of(k);
+    return same_kind(key, name, row.key, row.name) ? k : Kind::other;
 }
 
 }  // namespace dxf::modern
