@@ -157,6 +157,7 @@ void begin(Collector& c, const Group& g) {
     e.key = kind_key(e.kind);
     e.pos = g.pos;
     reset(e);
+    e.has_true_color = e.has_lineweight = false;
     e.vertices.clear();  // keep their storage for the next one
     e.control_points.clear();
     e.fit_points.clear();

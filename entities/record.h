@@ -204,6 +204,28 @@ struct Record {
     // gathered in text[3].
 
     Sequence seq;
+    // Groups beyond 79 that every entity may have, kept where given.
+    std::int32_t true_color_ = 0;  // 420
+    std::int16_t lineweight_ = 0;  // 370
+    bool has_true_color = false, has_lineweight = false;
+
+    // The values every entity has, with DXF's defaults where the file
+    // states none. Strings are the file's bytes, empty where absent.
+    std::string_view handle() const { return text[5]; }      // 5
+    std::string_view layer() const { return text[8]; }       // 8
+    std::string_view linetype() const { return text[6]; }    // 6
+    // 62: 1-255 a colour of the standard table, 0 BYBLOCK, 256 BYLAYER
+    // (also where absent); negative on a layer that is off.
+    int color() const { return has(62) ? integer[62] : 256; }
+    // 420, 0xRRGGBB, where has_true_color.
+    std::int32_t true_color() const { return true_color_ & 0xFFFFFF; }
+    // 370, hundredths of a millimetre; -1 BYLAYER (also where absent),
+    // -2 BYBLOCK, -3 the default.
+    int lineweight() const { return has_lineweight ? lineweight_ : -1; }
+    double ltscale() const { return has(48) ? real[48] : 1.0; }  // 48
+    bool invisible() const { return integer[60] == 1; }           // 60
+    bool paperspace() const { return integer[67] == 1; }          // 67
+    double thickness() const { return real[39]; }                 // 39
 
     bool has(int code) const { return present[code >> 6] >> (code & 63) & 1; }
     void mark(int code) { present[code >> 6] |= std::uint64_t{1} << (code & 63); }
@@ -262,7 +284,8 @@ void start_section(Collector& c, bool lenient);
 
 // Starts a new entity at its code 0 group.
 void begin(Collector& c, const Group& g);
-// The groups every kind keeps: codes 1-79 and the extrusion direction.
+// The groups every kind keeps: codes 1-79, the extrusion direction, the
+// lineweight and the true colour.
 [[gnu::always_inline]] inline void keep(Record& e, const Group& g) {
     int code = g.code;
     if (code < 80) {
@@ -275,9 +298,24 @@ void begin(Collector& c, const Group& g);
         else
             return;
         e.mark(code);
-    } else if (code == 210 || code == 220 || code == 230) {
-        e.extrusion[code / 10 - 21] = g.real;
-        e.mark(80);
+    } else if (code >= 210 && code <= 420) {
+        switch (code) {
+        case 210:
+        case 220:
+        case 230:
+            e.extrusion[code / 10 - 21] = g.real;
+            e.mark(80);
+            break;
+        case 370:
+            e.lineweight_ = static_cast<std::int16_t>(g.integer);
+            e.has_lineweight = true;
+            break;
+        case 420:
+            e.true_color_ = static_cast<std::int32_t>(g.integer);
+            e.has_true_color = true;
+            break;
+        default: break;
+        }
     }
 }
 

@@ -599,11 +599,11 @@ private:
         w_.end(p);
         if (e.has(5)) {
             w_.raw(",\"handle\":");
-            w_.text(e.text[5]);
+            w_.text(e.handle());
         }
         if (e.has(8)) {
             w_.raw(",\"layer\":");
-            w_.text(e.text[8]);
+            w_.text(e.layer());
         }
     }
 
