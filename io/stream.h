@@ -4,6 +4,7 @@
 // keep the order of the run. A stream remembers a failed write.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -52,12 +53,21 @@ public:
     }
 
     // Room for n <= kLine bytes at the returned pointer; finish with end().
+    // The room is counted by hand at every caller: a debug build checks
+    // that end() stays within it.
     char* begin(std::size_t n = kLine) {
+        assert(n <= kCapacity);
         if (peer_ && peer_->len_) peer_->flush();
         if (kCapacity - len_ < n) flush();
+#ifndef NDEBUG
+        room_end_ = buf_.get() + len_ + n;
+#endif
         return buf_.get() + len_;
     }
-    void end(char* p) { len_ = static_cast<std::size_t>(p - buf_.get()); }
+    void end(char* p) {
+        assert(p >= buf_.get() + len_ && p <= room_end_);
+        len_ = static_cast<std::size_t>(p - buf_.get());
+    }
 
     void write(const char* p, std::size_t n);
     void write(std::string_view s) { write(s.data(), s.size()); }
@@ -71,6 +81,9 @@ private:
     std::unique_ptr<char[]> buf_;
     std::size_t len_ = 0;
     bool failed_ = false;
+#ifndef NDEBUG
+    const char* room_end_ = nullptr;
+#endif
 };
 
 // Standard output and the error stream of one run.

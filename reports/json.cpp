@@ -8,6 +8,7 @@
 #include "reports/json.h"
 
 #include <bit>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -37,11 +38,19 @@ public:
     ~Buffer() { std::free(data_); }
     Buffer(const Buffer&) = delete;
     Buffer& operator=(const Buffer&) = delete;
+    // Room for n bytes, counted by hand at every caller: a debug build
+    // checks that end() stays within it.
     char* begin(std::size_t n) {
         if (cap_ - len_ < n) make_room(n);
+#ifndef NDEBUG
+        room_end_ = data_ + len_ + n;
+#endif
         return data_ + len_;
     }
-    void end(char* p) { len_ = static_cast<std::size_t>(p - data_); }
+    void end(char* p) {
+        assert(p >= data_ + len_ && p <= room_end_);
+        len_ = static_cast<std::size_t>(p - data_);
+    }
     void append(std::string_view s) {
         if (s.empty()) return;
         char* p = begin(s.size());
@@ -67,6 +76,9 @@ private:
     char* data_;
     std::size_t len_ = 0, cap_;
     Stream* drain_;
+#ifndef NDEBUG
+    const char* room_end_ = nullptr;
+#endif
 };
 
 // Room for one number: its text has at most 24 bytes
