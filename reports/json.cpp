@@ -18,8 +18,8 @@
 #include <emmintrin.h>
 #endif
 
-#include "dxf/entity.h"
-#include "dxf/mesh.h"
+#include "classic/entity.h"
+#include "classic/mesh.h"
 #include "io/encoding.h"
 #include "io/numbers.h"
 

@@ -4,7 +4,7 @@
 // ELLIPSE are reported in full.
 #pragma once
 
-#include "dxf/mesh.h"
+#include "classic/mesh.h"
 #include "io/stream.h"
 #include "reports/renderer.h"
 
