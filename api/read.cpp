@@ -32,7 +32,12 @@ public:
 class ProgramSource final : public Source {
 public:
     explicit ProgramSource(ByteSource& bytes) : bytes_(bytes) {}
-    long long read(char* buf, std::size_t n) override { return bytes_.read(buf, n); }
+    // A count the buffer cannot hold would send the reading past its end.
+    long long read(char* buf, std::size_t n) override {
+        long long got = bytes_.read(buf, n);
+        if (got < -1 || (got > 0 && static_cast<std::size_t>(got) > n)) return -1;
+        return got;
+    }
     bool seek(long long) override { return false; }
     bool close() override { return true; }
 

@@ -84,7 +84,8 @@ private:
     Where where_;
 };
 
-// What made a drawing malformed, and where; the reading stops there.
+// What made a drawing malformed, and where; the reading stops there. Its
+// message is valid during the Handler::fault call.
 struct Fault {
     std::string_view message;  // as dxf -m writes it: "value of group 40 is not a real: '0,75'"
     long long pos = 0;         // a line or a byte offset, as where says
@@ -112,7 +113,7 @@ class ByteSource {
 public:
     virtual ~ByteSource() = default;
     // Reads up to n bytes into buf: the count read, 0 at the end, -1 when
-    // reading failed.
+    // reading failed (any other count is taken as a failure too).
     virtual long long read(char* buf, std::size_t n) = 0;
 };
 
@@ -120,8 +121,10 @@ public:
 // appended), standard input, or a ByteSource.
 class Input {
 public:
+    // The file at path, opened for reading; a folder does not open.
     Input(const char* path) : path_(path) {}
     Input(std::string path) : path_(std::move(path)) {}
+    // The program's bytes, which must outlive the reading.
     Input(ByteSource& bytes) : bytes_(&bytes) {}
     // Standard input, read as it comes: a pipe too, never rewound.
     static Input standard_input() {

@@ -122,13 +122,21 @@ TEST(Api, HandlerHearsHeaderEntitiesAndFault) {
     }
 }
 
+// A source that claims more bytes than it was asked for.
+struct Boastful final : dxf::ByteSource {
+    long long read(char*, std::size_t n) override { return static_cast<long long>(n) + 1; }
+};
+
 TEST(Api, AFailedReadIsStatusOneWithTheSystemsWords) {
-    Bytes bytes(kHead, 30);
-    Recorder rec;
-    dxf::Result r = dxf::read(bytes, rec);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.message, "Input/output error");
-    EXPECT_EQ(rec.log, "");
+    Bytes failing(kHead, 30);
+    Boastful boastful;
+    for (dxf::ByteSource* bytes : {static_cast<dxf::ByteSource*>(&failing), static_cast<dxf::ByteSource*>(&boastful)}) {
+        Recorder rec;
+        dxf::Result r = dxf::read(*bytes, rec);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.message, "Input/output error");
+        EXPECT_EQ(rec.log, "");
+    }
 }
 
 TEST(Api, ReadsAFileByItsPath) {
