@@ -3,7 +3,7 @@
 #include <new>
 #include <unistd.h>
 
-#include "dxf/run.h"
+#include "driver/run.h"
 
 int main(int argc, char** argv) {
     try {

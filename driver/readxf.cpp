@@ -4,9 +4,9 @@
 #include <memory>
 #include <string_view>
 
+#include "classic/entity.h"
 #include "driver/dispatch.h"
-#include "dxf/entity.h"
-#include "dxf/run.h"
+#include "driver/run.h"
 #include "entities/collector.h"
 #include "groups/reader.h"
 

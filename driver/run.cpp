@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "driver/modern.h"
-#include "dxf/run.h"
+#include "driver/run.h"
 #include "reports/json.h"
 #include "reports/svg.h"
 #include "reports/text.h"

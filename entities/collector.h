@@ -3,7 +3,7 @@
 // its kind.
 #pragma once
 
-#include "dxf/entity.h"
+#include "classic/entity.h"
 #include "groups/reader.h"
 
 namespace dxf {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "dxf/mesh.h"
+#include "classic/mesh.h"
 #include "entities/kinds.h"
 #include "groups/codes.h"
 #include "groups/modern.h"

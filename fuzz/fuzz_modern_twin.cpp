@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include "dxf/run.h"
+#include "driver/run.h"
 #include "groups/writer.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "dxf/run.h"
+#include "driver/run.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "dxf/run.h"
+#include "driver/run.h"
 #include "groups/writer.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "dxf/entity.h"
+#include "classic/entity.h"
 #include "io/encoding.h"
 #include "io/numbers.h"
 

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "dxf/entity.h"
-#include "dxf/mesh.h"
+#include "classic/entity.h"
+#include "classic/mesh.h"
 #include "io/numbers.h"
 #include "io/stream.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dxf/run.h"
+#include "driver/run.h"
 #include "piece_source.h"
 
 #ifndef DXF_SAMPLES

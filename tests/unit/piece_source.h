@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "dxf/run.h"
+#include "driver/run.h"
 #include "io/source.h"
 
 namespace dxf {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "dxf/run.h"
+#include "driver/run.h"
 #include "piece_source.h"
 
 #ifndef DXF_SAMPLES

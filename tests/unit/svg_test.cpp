@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dxf/run.h"
+#include "driver/run.h"
 #include "piece_source.h"
 #include "reports/svg.h"
 
