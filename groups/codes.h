@@ -23,7 +23,9 @@ enum class ValueClass : std::uint8_t {
     handle,   // a string, kept as text and never checked for hex digits
     comment,  // 999, ASCII files only
 };
-inline constexpr std::size_t kClasses = 10;
+// The count of classes, from the last of them: a class added after it
+// must move this too.
+inline constexpr std::size_t kClasses = static_cast<std::size_t>(ValueClass::comment) + 1;
 
 // The name of each integer class in messages.
 inline constexpr std::array<const char*, kClasses> kClassName = {
