@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+#include "io/hex.h"
+
 namespace dxf {
 
 enum class Form { ascii, classic, r12, r13 };
@@ -84,8 +86,8 @@ public:
             std::string& a = out_[at(Form::ascii)];
             for (char ch : bytes) {
                 auto u = static_cast<unsigned char>(ch);
-                a += "0123456789ABCDEF"[u >> 4];
-                a += "0123456789ABCDEF"[u & 15];
+                a += hex_upper(u >> 4);
+                a += hex_upper(u);
             }
             a += eol_;
         }

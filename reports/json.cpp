@@ -21,6 +21,7 @@
 
 #include "classic/entity.h"
 #include "io/encoding.h"
+#include "io/hex.h"
 #include "io/numbers.h"
 
 namespace dxf::modern {
@@ -340,7 +341,6 @@ private:
     }
 
     void escape_slice(std::string_view u) {
-        static constexpr char kHex[] = "0123456789abcdef";
         char* p = b->begin(u.size() * 6);
         for (char ch : u) {
             auto c = static_cast<unsigned char>(ch);
@@ -349,8 +349,8 @@ private:
                 *p++ = ch;
             } else if (c < 0x20) {
                 p = put(p, "\\u00");
-                *p++ = kHex[c >> 4];
-                *p++ = kHex[c & 15];
+                *p++ = hex_lower(c >> 4);
+                *p++ = hex_lower(c);
             } else {
                 *p++ = ch;
             }
