@@ -4,8 +4,8 @@
 
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "driver/modern.h"
@@ -18,57 +18,64 @@
 namespace dxf::modern {
 namespace {
 
-std::string escaped(std::string_view literal) {
-    std::string s;
-    for (char ch : literal) {
-        if (std::string_view(".^$|()[]{}*+?\\").find(ch) != std::string_view::npos) s += '\\';
-        s += ch;
+using Args = std::vector<std::pair<std::string, std::string>>;
+
+// Whether v can be the value of the argument name in a message; a text
+// outside quotes is one word without them (SECTION, EOF, a code as
+// written).
+bool fits(const std::string& name, bool quoted, std::string_view v) {
+    auto digits = [](std::string_view d) { return !d.empty() && d.find_first_not_of("0123456789") == d.npos; };
+    if (name == "code") return digits(v.substr(!v.empty() && v[0] == '-'));
+    if (name == "count" || name == "stated") return digits(v);
+    if (name == "type") {
+        for (const char* c : kClassName)
+            if (*c && v == c) return true;
+        return false;
     }
-    return s;
+    return quoted || (!v.empty() && v.find_first_of(" '") == v.npos);  // text, section
 }
 
-// A message template as a pattern, each argument a group, and the names of
-// the arguments in their order.
-struct Pattern {
-    std::regex re;
-    std::vector<std::string> args;
-};
-
-Pattern pattern_of(std::string_view t) {
-    std::string types;
-    for (const char* name : kClassName)
-        if (*name) types += (types.empty() ? "" : "|") + escaped(name);
-    std::string re;
-    std::vector<std::string> args;
-    for (;;) {
-        std::size_t open = t.find('{');
-        re += escaped(t.substr(0, open));
-        if (open == std::string_view::npos) break;
-        std::size_t close = t.find('}', open);
-        std::string name(t.substr(open + 1, close - open - 1));
-        bool quoted = open > 0 && t[open - 1] == '\'';
-        if (name == "code") re += "(-?[0-9]+)";
-        else if (name == "text") re += quoted ? "(.*)" : "([^ ]+)";
-        else if (name == "section") re += "([^ ]+)";
-        else if (name == "type") re += "(" + types + ")";
-        else re += "([0-9]+)";  // the counts
-        args.push_back(name);
-        t.remove_prefix(close + 1);
+// Whether the message s is made by the template t, its arguments read into
+// args.
+bool made_by(std::string_view t, std::string_view s, Args& args) {
+    std::size_t open = t.find('{');
+    std::string_view literal = t.substr(0, open);
+    if (s.substr(0, literal.size()) != literal) return false;
+    s.remove_prefix(literal.size());
+    if (open == std::string_view::npos) return s.empty();
+    std::size_t close = t.find('}', open);
+    std::string name(t.substr(open + 1, close - open - 1));
+    bool quoted = open > 0 && t[open - 1] == '\'';
+    for (std::size_t n = 0; n <= s.size(); ++n) {
+        if (!fits(name, quoted, s.substr(0, n))) continue;
+        args.emplace_back(name, s.substr(0, n));
+        if (made_by(t.substr(close + 1), s.substr(n), args)) return true;
+        args.pop_back();
     }
-    return {std::regex(re), args};
+    return false;
 }
 
-// The fault of a kind whose message the arguments matched would be.
-Fault fault_of(FaultKind kind, const std::vector<std::string>& args, const std::smatch& m) {
+// Whether s is what the example e shows, each "..." in e standing for a
+// part left out.
+bool elides(std::string_view e, std::string_view s) {
+    std::size_t at = e.find("...");
+    if (at == std::string_view::npos) return e == s;
+    if (s.substr(0, at) != e.substr(0, at)) return false;
+    for (std::size_t n = at + 1; n <= s.size(); ++n)
+        if (elides(e.substr(at + 3), s.substr(n))) return true;
+    return false;
+}
+
+// The fault of a kind whose message the arguments were read from.
+Fault fault_of(FaultKind kind, const Args& args) {
     Fault f;
     f.kind = kind;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string v = m[i + 1];
-        if (args[i] == "code") f.code = std::stoll(v);
-        else if (args[i] == "text") f.text = v;
-        else if (args[i] == "section") f.section = v;
-        else if (args[i] == "count") f.count = std::stoll(v);
-        else if (args[i] == "stated") f.stated = std::stoll(v);
+    for (const auto& [name, v] : args) {
+        if (name == "code") f.code = std::stoll(v);
+        else if (name == "text") f.text = v;
+        else if (name == "section") f.section = v;
+        else if (name == "count") f.count = std::stoll(v);
+        else if (name == "stated") f.stated = std::stoll(v);
         else
             for (std::size_t c = 0; c < kClassName.size(); ++c)
                 if (v == kClassName[c]) f.cls = static_cast<ValueClass>(c);
@@ -112,10 +119,8 @@ std::vector<Row> readme_rows() {
 TEST(Faults, EveryReadmeMessageIsOneOfTheTableAndEveryRowIsInTheReadme) {
     std::vector<Row> rows = readme_rows();
     ASSERT_GE(rows.size(), 10u) << "the README's table of messages was not found";
-    std::vector<Pattern> patterns;
     std::vector<std::string> samples;  // each template with arguments of its own
     for (const FaultRow& row : kFaultRows) {
-        patterns.push_back(pattern_of(row.message));
         Fault f = make_fault(row.kind, 0, 40, "0,75", ValueClass::real);
         f.section = "ENTITIES";
         f.count = 3;
@@ -128,23 +133,18 @@ TEST(Faults, EveryReadmeMessageIsOneOfTheTableAndEveryRowIsInTheReadme) {
         for (const std::string& example : row.whole) {
             bool matched = false;
             for (std::size_t k = 0; k < kFaultKinds; ++k) {
-                std::smatch m;
-                if (!std::regex_match(example, m, patterns[k].re)) continue;
+                Args args;
+                if (!made_by(kFaultRows[k].message, example, args)) continue;
                 matched = shown[k] = true;
                 // The arguments read back from the example make it again.
-                EXPECT_EQ(message(fault_of(kFaultRows[k].kind, patterns[k].args, m)), example);
+                EXPECT_EQ(message(fault_of(kFaultRows[k].kind, args)), example);
             }
             EXPECT_TRUE(matched) << "no fault has the README's message `" << example << "`";
         }
         for (const std::string& example : row.elided) {
-            std::string re;
-            std::string_view e = example;
-            for (std::size_t at; (at = e.find("...")) != std::string_view::npos; e.remove_prefix(at + 3))
-                re += escaped(e.substr(0, at)) + ".+";
-            re += escaped(e);
             bool matched = false;
             for (std::size_t k = 0; k < kFaultKinds; ++k)
-                if (std::regex_match(samples[k], std::regex(re))) matched = shown[k] = true;
+                if (elides(example, samples[k])) matched = shown[k] = true;
             EXPECT_TRUE(matched) << "no fault has the README's message `" << example << "`";
         }
     }
