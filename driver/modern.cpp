@@ -47,6 +47,22 @@ void header_group(Header& h, std::string& var, const Group& g) {
     }
 }
 
+// The groups of a record after its code 0, up to the next code 0 or
+// comment: 1 with that group current, 0 at the end of the input, -1 at a
+// fault. The loop that most groups of a drawing go through, on its own so
+// that it holds the reader and the collector as it is handed them.
+template <NextFn next>
+[[gnu::always_inline]] inline int record_groups(Reader& r, Collector& c) {
+    const Group& g = r.g;
+    int got = 1;
+    while (g.code != 0) {
+        if (c.open && !add(c, g, r.fault)) return raised(r);
+        got = next(r);
+        if (got <= 0 || g.code == 999) break;
+    }
+    return got;
+}
+
 // What a step of the reading leaves to do: read the next group, or end,
 // the drawing read to its end or stopped at a fault (r.fault).
 constexpr int kGoOn = 0, kRead = 1, kStopped = -1;
@@ -136,13 +152,7 @@ struct Sections {
     // Inside a section: its records, up to its ENDSEC.
     int in_section() {
         if (collect) {
-            // The groups of a record, up to the next code 0 or comment.
-            int got = 1;
-            while (g.code != 0) {
-                if (c.open && !add(c, g, r.fault)) return raised(r);
-                got = next(r);
-                if (got <= 0 || g.code == 999) break;
-            }
+            int got = record_groups<next>(r, c);
             if (got < 0) return kStopped;
             if (got == 0) return end_of_input();
             if (g.code == 999) {
