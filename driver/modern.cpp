@@ -1,7 +1,8 @@
 // The modern reading of one drawing: tell its form from its first bytes,
 // read every group to `0 EOF` and check the section structure, collect the
-// entities of every ENTITIES section and hand each to the renderer, and
-// stop at the first fault with one line that says where the file is broken.
+// entities of every ENTITIES section and hand each to the renderer; at a
+// fault, the run's policy decides: today's stops there, and the drawing
+// gets one line that says where the file is broken.
 #include "driver/modern.h"
 
 #include "groups/modern_ascii.h"

@@ -40,10 +40,10 @@ enum class FaultKind : std::uint8_t {
     no_section,
     vertex_before_first,
     vertex_count,
-    count,
+    number_of_kinds,  // not a kind: what the table's rows are counted against
 };
 
-inline constexpr std::size_t kFaultKinds = static_cast<std::size_t>(FaultKind::count);
+inline constexpr std::size_t kFaultKinds = static_cast<std::size_t>(FaultKind::number_of_kinds);
 
 // A message names its arguments in braces: {code} the group code, {text} a
 // text from the file, {section} a section name (both cut to 40 bytes, with
@@ -138,7 +138,7 @@ enum class Action : std::uint8_t {
     mend,  // the place that met the fault mends it, the policy lists the mend, reading goes on
 };
 
-// Decides what each fault does; one per run, chosen with the run's output.
+// Decides what each fault does: one per run, set in its workspace.
 // A place that has no mend of its own stops whatever the policy answers,
 // so a mending policy is met only by the places that learn to mend.
 struct FaultPolicy {
