@@ -107,8 +107,8 @@ public:
         Result r{modern::read_drawing(in.path_, false, *src, *w, *this, diag), {}};
         if (r.status == 2) {
             const modern::Fault& f = w->reader.fault;
-            handler_.fault(Fault{f.message, f.pos, where_});
-            r.message = f.message;
+            r.message = modern::message(f);
+            handler_.fault(Fault{r.message, f.pos, where_});
         } else if (r.status == 1) {
             r.message = std::strerror(src->error());
         }

@@ -10,7 +10,7 @@ void Diagnostics::malformed(std::string_view file, Form form, const Fault& f) {
     line += form == Form::ascii ? ":" : ": byte ";
     line += std::to_string(f.pos);
     line += ": ";
-    line += f.message;
+    line += message(f);
     line += '\n';
     err.write(line);
 }

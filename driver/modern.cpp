@@ -1,7 +1,8 @@
 // The modern reading of one drawing: tell its form from its first bytes,
 // read every group to `0 EOF` and check the section structure, collect the
-// entities of every ENTITIES section and hand each to the renderer, and
-// stop at the first fault with one line that says where the file is broken.
+// entities of every ENTITIES section and hand each to the renderer; at a
+// fault, the run's policy decides: today's stops there, and the drawing
+// gets one line that says where the file is broken.
 #include "driver/modern.h"
 
 #include "groups/modern_ascii.h"
@@ -17,36 +18,12 @@ namespace {
 constexpr std::string_view kSentinel = "AutoCAD Binary DXF";
 constexpr std::size_t kLeadIn = 22;  // the sentinel, CR, LF, Ctrl-Z and NUL
 
-// Where the reading of the file stands.
-enum class Place : std::uint8_t {
-    outside,        // between sections
-    after_section,  // right after 0 SECTION: its name is due
-    section,        // inside a section
-    entities_head,  // right after 2 ENTITIES: an entity is due
-};
-
-std::string group_name(const Group& g) { return "group " + std::to_string(g.code); }
-
 // Whether a text is the name: a length test, then a compare of a fixed
 // size, which the compiler does in place (a code 0 of a section is tested
 // so, once per record).
 template <std::size_t N>
 bool is_name(std::string_view t, const char (&name)[N]) {
     return t.size() == N - 1 && std::memcmp(t.data(), name, N - 1) == 0;
-}
-
-// The end of the input. An entity it cuts short is neither checked nor
-// reported.
-int end_of_input(Reader& r, Place place, bool any_section, const std::string& name) {
-    switch (place) {
-    case Place::outside:
-        if (!any_section) return fail(r, end_pos(r), "the file has no section");
-        return 1;
-    case Place::after_section:
-        return fail(r, end_pos(r), "the file ends after SECTION, before the section name");
-    default:
-        return fail(r, end_pos(r), "the file ends inside the " + shown(name) + " section");
-    }
 }
 
 // A group of the HEADER section: a 9 names the variable whose values follow.
@@ -71,11 +48,36 @@ void header_group(Header& h, std::string& var, const Group& g) {
     }
 }
 
-// Reads the groups of the drawing; 1 when it was read to its end, -1 when
-// it is malformed, with r.fault set. One copy for each form's reader, so
-// that the loop calls it directly.
+// The groups of a record after its code 0, up to the next code 0 or
+// comment: 1 with that group current, 0 at the end of the input, -1 at a
+// fault. The loop that most groups of a drawing go through, on its own so
+// that it holds the reader and the collector as it is handed them.
 template <NextFn next>
-int read_groups(Reader& r, Collector& c, Renderer& out) {
+[[gnu::always_inline]] inline int record_groups(Reader& r, Collector& c) {
+    const Group& g = r.g;
+    int got = 1;
+    while (g.code != 0) {
+        if (c.open && !add(c, g, r.fault)) return raised(r);
+        got = next(r);
+        if (got <= 0 || g.code == 999) break;
+    }
+    return got;
+}
+
+// What a step of the reading leaves to do: read the next group, or end,
+// the drawing read to its end or stopped at a fault (r.fault).
+constexpr int kGoOn = 0, kRead = 1, kStopped = -1;
+
+// The section structure of a drawing: where the reading stands, one method
+// for each place, each taking the group just read. One copy for each
+// form's reader, so that the loops call it directly.
+template <NextFn next>
+struct Sections {
+    enum class Place : std::uint8_t { outside, after_section, section, entities_head };
+
+    Reader& r;
+    Collector& c;
+    Renderer& out;
     const Group& g = r.g;
     Place place = Place::outside;
     bool any_section = false;
@@ -86,91 +88,117 @@ int read_groups(Reader& r, Collector& c, Renderer& out) {
     Section kind = Section::entities;
     Header header;
     std::string var;
-    for (;;) {
-        int got = next(r);
-        if (got < 0) return -1;
-        if (got == 0) break;
-        if (g.code == 999) {
+
+    Sections(Reader& reader, Collector& collector, Renderer& renderer) : r(reader), c(collector), out(renderer) {}
+
+    // Reads the groups of the drawing: kRead or kStopped.
+    int read() {
+        for (;;) {
+            int got = next(r);
+            if (got < 0) return kStopped;
+            if (got == 0) return end_of_input();
             // A comment is shown where it is read, unless it stands where
             // something else is due.
-            if (place == Place::after_section)
-                return fail(r, g.pos, "expected the section name (group 2) after SECTION, found group 999");
-            if (place == Place::entities_head)
-                return fail(r, g.pos, "the ENTITIES section begins with group 999, not with an entity");
-            out.comment(g.text);
-            continue;
-        }
-        switch (place) {
-        case Place::entities_head:
-            if (g.code != 0)
-                return fail(r, g.pos, "the ENTITIES section begins with " + group_name(g) + ", not with an entity");
-            place = Place::section;
-            [[fallthrough]];
-        case Place::section:
-            if (collect) {
-                // The groups of a record, up to the next code 0 or comment.
-                while (g.code != 0) {
-                    if (c.open && !add(c, g, r.fault)) return -1;
-                    got = next(r);
-                    if (got <= 0 || g.code == 999) break;
-                }
-                if (got < 0) return -1;
-                if (got == 0) return end_of_input(r, place, any_section, name);
-                if (g.code == 999) {
-                    out.comment(g.text);
-                    continue;
-                }
-                // The record before this group is whole, even where the
-                // group itself is misplaced.
-                if (c.open) {
-                    if (!finish(c, r.fault)) return -1;
-                    out.entity(kind, c.rec);
-                }
-            } else if (g.code != 0) {
-                if (in_header) header_group(header, var, g);
+            if (g.code == 999 && (place == Place::outside || place == Place::section)) {
+                out.comment(g.text);
                 continue;
             }
-            if (is_name(g.text, "ENDSEC")) {
-                place = Place::outside;
-                if (in_header) out.header(header);
-                if (collect) out.end_section(kind);
-            } else if (is_name(g.text, "SECTION") || is_name(g.text, "EOF")) {
-                return fail(r, g.pos, std::string(g.text) + " inside the " + shown(name) + " section");
-            } else if (collect) {
-                begin(c, g);
+            int step;
+            switch (place) {
+            case Place::outside: step = outside(); break;
+            case Place::after_section: step = after_section(); break;
+            case Place::entities_head: step = entities_head(); break;
+            default: step = in_section(); break;
             }
-            continue;
-        case Place::after_section: {
-            if (g.code != 2)
-                return fail(r, g.pos, "expected the section name (group 2) after SECTION, found " + group_name(g));
-            name.assign(g.text);
-            bool entities = is_name(name, "ENTITIES");
-            place = entities ? Place::entities_head : Place::section;
-            in_header = is_name(name, "HEADER");
-            kind = entities ? Section::entities : is_name(name, "TABLES") ? Section::tables : Section::blocks;
-            // Every ENTITIES section is collected with its kinds' checks;
-            // TABLES and BLOCKS only for a renderer that asks, without them.
-            collect = entities || ((is_name(name, "TABLES") || is_name(name, "BLOCKS")) && out.wants(kind));
-            start_section(c, !entities);
-            continue;
-        }
-        case Place::outside:
-            if (g.code != 0) return fail(r, g.pos, group_name(g) + " outside a section");
-            if (is_name(g.text, "SECTION")) {
-                place = Place::after_section;
-                any_section = true;
-            } else if (is_name(g.text, "EOF")) {
-                if (!any_section) return fail(r, end_pos(r), "the file has no section");
-                return 1;  // what follows is not read
-            } else if (is_name(g.text, "ENDSEC")) {
-                return fail(r, g.pos, "ENDSEC outside a section");
-            } else {
-                return fail(r, g.pos, "group 0 " + quote(g.text) + " outside a section");
-            }
-            continue;
+            if (step != kGoOn) return step;
         }
     }
-    return end_of_input(r, place, any_section, name);
+
+    // Between sections: only a SECTION, or the EOF that ends the drawing.
+    int outside() {
+        if (g.code != 0) return fail(r, FaultKind::group_outside, g.pos, g.code);
+        if (is_name(g.text, "SECTION")) {
+            place = Place::after_section;
+            any_section = true;
+            return kGoOn;
+        }
+        if (is_name(g.text, "EOF")) return end_of_input();  // what follows is not read
+        if (is_name(g.text, "ENDSEC")) return fail(r, FaultKind::endsec_outside, g.pos);
+        return fail(r, FaultKind::record_outside, g.pos, g.text);
+    }
+
+    // Right after 0 SECTION: its name is due, a comment too being a fault.
+    int after_section() {
+        if (g.code != 2) return fail(r, FaultKind::no_section_name, g.pos, g.code);
+        name.assign(g.text);
+        bool entities = is_name(name, "ENTITIES");
+        place = entities ? Place::entities_head : Place::section;
+        in_header = is_name(name, "HEADER");
+        kind = entities ? Section::entities : is_name(name, "TABLES") ? Section::tables : Section::blocks;
+        // Every ENTITIES section is collected with its kinds' checks;
+        // TABLES and BLOCKS only for a renderer that asks, without them.
+        collect = entities || ((is_name(name, "TABLES") || is_name(name, "BLOCKS")) && out.wants(kind));
+        start_section(c, !entities);
+        return kGoOn;
+    }
+
+    // Right after 2 ENTITIES: an entity is due, a comment too being a fault.
+    int entities_head() {
+        if (g.code != 0) return fail(r, FaultKind::entities_head, g.pos, g.code);
+        place = Place::section;
+        return in_section();
+    }
+
+    // Inside a section: its records, up to its ENDSEC.
+    int in_section() {
+        if (collect) {
+            int got = record_groups<next>(r, c);
+            if (got < 0) return kStopped;
+            if (got == 0) return end_of_input();
+            if (g.code == 999) {
+                out.comment(g.text);
+                return kGoOn;
+            }
+            // The record before this group is whole, even where the
+            // group itself is misplaced.
+            if (c.open) {
+                if (!finish(c, r.fault)) return raised(r);
+                out.entity(kind, c.rec);
+            }
+        } else if (g.code != 0) {
+            if (in_header) header_group(header, var, g);
+            return kGoOn;
+        }
+        if (is_name(g.text, "ENDSEC")) {
+            place = Place::outside;
+            if (in_header) out.header(header);
+            if (collect) out.end_section(kind);
+        } else if (is_name(g.text, "SECTION") || is_name(g.text, "EOF")) {
+            return fail(r, FaultKind::section_in_section, g.pos, g.text, name);
+        } else if (collect) {
+            begin(c, g);
+        }
+        return kGoOn;
+    }
+
+    // The end of the input, or the EOF between sections. An entity it cuts
+    // short is neither checked nor reported.
+    int end_of_input() {
+        switch (place) {
+        case Place::outside:
+            if (!any_section) return fail(r, FaultKind::no_section, end_pos(r));
+            return kRead;
+        case Place::after_section:
+            return fail(r, FaultKind::end_after_section, end_pos(r));
+        default:
+            return fail(r, FaultKind::end_in_section, end_pos(r), "", name);
+        }
+    }
+};
+
+template <NextFn next>
+int read_groups(Reader& r, Collector& c, Renderer& out) {
+    return Sections<next>(r, c, out).read();
 }
 
 }  // namespace
@@ -202,7 +230,7 @@ int read_drawing(const std::string& file, bool several, Source& src, Workspace& 
         rest.remove_prefix(3);
         offset = 3;
     }
-    start(r, form, &src, rest, offset);
+    start(r, form, &src, rest, offset, *w.policy);
     out.begin_drawing(DrawingInfo{file, form, several});
     int (*read)(Reader&, Collector&, Renderer&) = form == Form::ascii        ? read_groups<next_ascii>
                                                   : form == Form::binary_r12 ? read_groups<next_binary<1>>
@@ -211,9 +239,9 @@ int read_drawing(const std::string& file, bool several, Source& src, Workspace& 
 
     int status = 0;
     if (form != Form::ascii && got < kLeadIn) {
-        r.fault = Fault{static_cast<long long>(got), "the file ends inside the binary lead-in"};
+        fail(r, FaultKind::cut_lead_in, static_cast<long long>(got));
         status = failed ? 1 : 2;
-    } else if (read(r, w.collector, out) < 0) {
+    } else if (read(r, w.collector, out) == kStopped) {
         status = 2;
     }
     // A read that failed makes whatever the reading said after it moot.

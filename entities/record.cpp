@@ -101,8 +101,7 @@ bool add_lwpolyline(Collector& c, const Group& g, Fault& f) {
     }
     if (e.vertices.empty()) {
         if (c.lenient) return true;
-        f.pos = g.pos;
-        f.message = "group " + std::to_string(g.code) + " before the first vertex of the LWPOLYLINE";
+        f = make_fault(FaultKind::vertex_before_first, g.pos, g.code);
         return false;
     }
     if (g.code == 20)
@@ -115,9 +114,9 @@ bool add_lwpolyline(Collector& c, const Group& g, Fault& f) {
 bool finish_lwpolyline(Collector& c, Fault& f) {
     long long n = static_cast<long long>(c.rec.vertices.size());
     if (!c.has_count || c.count == n || c.lenient) return true;
-    f.pos = c.count_pos;
-    f.message = "the LWPOLYLINE has " + std::to_string(n) + " vertices, but its group 90 says " +
-                std::to_string(c.count);
+    f = make_fault(FaultKind::vertex_count, c.count_pos);
+    f.count = n;
+    f.stated = c.count;
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "groups/codes.h"
+#include "groups/faults.h"
 #include "groups/input.h"
 
 namespace dxf::modern {
@@ -33,13 +34,6 @@ struct Group {
     long long pos = 0;      // the line of its code (ASCII), the offset of its record (binary)
 };
 
-// What made the drawing malformed, and where: a line number or a byte
-// offset, as the form of the drawing counts.
-struct Fault {
-    long long pos = 0;
-    std::string message;
-};
-
 struct Reader {
     Input in;
     Group g;
@@ -47,25 +41,30 @@ struct Reader {
     long long line = 0;  // ASCII: lines read so far
     bool ended = false;  // ASCII: a Ctrl-Z ended the input
     std::string spill;   // a line or value that spans blocks, with padding
-    Fault fault;
+    Fault fault;         // the last fault met
+    FaultPolicy* policy = nullptr;
 };
 
 // Starts reading src in the given form; lead holds the bytes already read
 // from it (after the byte-order mark or the binary lead-in), at file
-// position offset.
-void start(Reader& r, Form form, Source* src, std::string_view lead, long long offset);
+// position offset; policy decides what its faults do.
+void start(Reader& r, Form form, Source* src, std::string_view lead, long long offset, FaultPolicy& policy);
 
 // Each form's reader, next_ascii and next_binary<1 or 2>, reads the next
 // group: 1 when it is current; 0 when the input ended before a group began;
 // -1 when it is malformed, with r.fault set.
 using NextFn = int (*)(Reader&);
 
-// Sets r.fault: the message and where, a line or an offset; returns -1.
-inline int fail(Reader& r, long long pos, std::string message) {
-    r.fault.pos = pos;
-    r.fault.message = std::move(message);
-    return -1;
-}
+// Raises a fault where the reading met it: r.fault holds it, and the
+// policy hears of it. -1, as no place mends yet. Out of line, so that the
+// loops that can meet a fault carry only its call.
+[[gnu::cold, gnu::noinline]] int fail(Reader& r, FaultKind kind, long long pos, long long code = 0,
+                                      std::string_view text = {}, ValueClass cls = ValueClass::none);
+// A fault that quotes a text without a code, or names a section.
+[[gnu::cold, gnu::noinline]] int fail(Reader& r, FaultKind kind, long long pos, std::string_view text,
+                                      std::string_view section = {});
+// The same for a fault already set in r.fault (by the collector).
+[[gnu::cold, gnu::noinline]] int raised(Reader& r);
 
 // Where the input ended: the last line read (ASCII) or the file's size.
 long long end_pos(const Reader& r);
@@ -88,10 +87,7 @@ void put_shown(std::string_view s, Put put) {
     put(s.data() + from, s.size() - from);
 }
 
-// A text as messages quote it: its first 40 bytes, shown, in single quotes.
-std::string quote(std::string_view text);
-
-// The same without the quotes.
+// A text as messages show it: its first kShownBytes bytes, shown.
 std::string shown(std::string_view text);
 
 }  // namespace dxf::modern

@@ -70,6 +70,14 @@ constexpr Range range_of(ValueClass cls) {
     }
 }
 
+// A number that cannot be read for its group's class.
+int bad_number(Reader& r, const Group& g, std::string_view t, Parsed why) {
+    FaultKind kind = why == Parsed::range          ? FaultKind::value_out_of_range
+                     : g.cls == ValueClass::real ? FaultKind::not_real
+                                                 : FaultKind::not_integer;
+    return fail(r, kind, g.pos + 1, g.code, t, g.cls);
+}
+
 // The integer of a value line: the plain form in place, else the strict
 // general form.
 int integer_value(Reader& r, Group& g, std::string_view t) {
@@ -80,42 +88,33 @@ int integer_value(Reader& r, Group& g, std::string_view t) {
         return 1;
     }
     Range range = range_of(g.cls);
-    switch (parse_integer(t, range.lo, range.hi, g.integer)) {
-    case Parsed::ok: return 1;
-    case Parsed::syntax:
-        return fail(r, g.pos + 1, "value of group " + std::to_string(g.code) + " is not an integer: " + quote(t));
-    case Parsed::range:
-        break;
-    }
-    return fail(r, g.pos + 1,
-                "value of group " + std::to_string(g.code) + " is out of range for a " +
-                    kClassName[static_cast<std::size_t>(g.cls)] + ": " + quote(t));
+    Parsed p = parse_integer(t, range.lo, range.hi, g.integer);
+    return p == Parsed::ok ? 1 : bad_number(r, g, t, p);
+}
+
+// A line that holds a NUL, code line or value line.
+int nul_line(Reader& r, long long pos, const Line& line) {
+    return fail(r, FaultKind::nul_byte, pos, line.text);
 }
 
 // The value line of the group whose code is current.
 int value(Reader& r, Group& g) {
     Line line;
-    if (!getline(r, line)) return fail(r, g.pos, "the file ends before the value of group " + std::to_string(g.code));
-    if (line.nul) return fail(r, g.pos + 1, "line holds a NUL byte: " + quote(line.text));
+    if (!getline(r, line)) return fail(r, FaultKind::end_before_value, g.pos, g.code);
+    if (line.nul) return nul_line(r, g.pos + 1, line);
     std::string_view t = line.text;
     switch (g.cls) {
-    case ValueClass::real:
-        switch (parse_decimal_padded(t, g.real)) {
-        case Parsed::ok: return 1;
-        case Parsed::syntax:
-            return fail(r, g.pos + 1, "value of group " + std::to_string(g.code) + " is not a real: " + quote(t));
-        case Parsed::range:
-            break;
-        }
-        return fail(r, g.pos + 1, "value of group " + std::to_string(g.code) + " is out of range for a real: " + quote(t));
+    case ValueClass::real: {
+        Parsed p = parse_decimal_padded(t, g.real);
+        return p == Parsed::ok ? 1 : bad_number(r, g, t, p);
+    }
     case ValueClass::int16:
     case ValueClass::int32:
     case ValueClass::int64:
     case ValueClass::boolean:
         return integer_value(r, g, t);
     case ValueClass::binary:
-        if (!hex_pairs(t))
-            return fail(r, g.pos + 1, "value of group " + std::to_string(g.code) + " is not hex digit pairs: " + quote(t));
+        if (!hex_pairs(t)) return fail(r, FaultKind::not_hex, g.pos + 1, g.code, t);
         g.text = t;
         return 1;
     default:  // strings, handles, comments: the whole line
@@ -127,7 +126,7 @@ int value(Reader& r, Group& g) {
 }  // namespace
 
 int ascii_value(Reader& r, Group& g) {
-    if (g.cls == ValueClass::none) return fail(r, g.pos, "unknown group code " + std::to_string(g.code));
+    if (g.cls == ValueClass::none) return fail(r, FaultKind::unknown_code, g.pos, g.code);
     return value(r, g);
 }
 
@@ -143,7 +142,7 @@ int next_ascii_general(Reader& r) {
         return 0;
     }
     g.pos = r.line;
-    if (line.nul) return fail(r, g.pos, "line holds a NUL byte: " + quote(line.text));
+    if (line.nul) return nul_line(r, g.pos, line);
 
     std::string_view t = line.text;
     long long code;
@@ -152,18 +151,16 @@ int next_ascii_general(Reader& r) {
     } else {
         switch (parse_integer(t, INT32_MIN, INT32_MAX, code)) {
         case Parsed::ok: break;
-        case Parsed::syntax: return fail(r, g.pos, "group code is not an integer: " + quote(t));
+        case Parsed::syntax: return fail(r, FaultKind::code_not_integer, g.pos, t);
         case Parsed::range: {
             std::size_t b = t.find_first_not_of(" \t"), e = t.find_last_not_of(" \t");
-            return fail(r, g.pos, "unknown group code " + shown(t.substr(b, e - b + 1)));
+            return fail(r, FaultKind::code_out_of_range, g.pos, t.substr(b, e - b + 1));
         }
         }
     }
-    g.cls = kModernCodes.of(code);
-    if (g.cls == ValueClass::none) return fail(r, g.pos, "unknown group code " + std::to_string(code));
     g.code = static_cast<int>(code);
-
-    return value(r, g);
+    g.cls = kModernCodes.of(code);
+    return ascii_value(r, g);
 }
 
 }  // namespace dxf::modern

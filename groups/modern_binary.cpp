@@ -18,9 +18,11 @@ std::string_view padded(std::string& spill) {
 
 }  // namespace
 
-int cut_value(Reader& r) {
-    return fail(r, r.g.pos, "the file ends inside the value of group " + std::to_string(r.g.code));
-}
+// A record whose code (the first byte or two) is cut short: its place was
+// set before, and the code is not known.
+int cut_code(Reader& r) { return fail(r, FaultKind::cut_code, r.g.pos); }
+
+int cut_value(Reader& r) { return fail(r, FaultKind::cut_value, r.g.pos, r.g.code); }
 
 bool get_string_slow(Reader& r, std::string_view& out) {
     Input& in = r.in;

@@ -17,6 +17,7 @@ namespace dxf::modern {
 
 namespace binary {
 
+int cut_code(Reader& r);
 int cut_value(Reader& r);
 bool get_string_slow(Reader& r, std::string_view& out);
 bool get_chunk(Reader& r, std::string_view& out);
@@ -50,11 +51,11 @@ template <int CodeBytes>
     if constexpr (CodeBytes == 1) {
         code = static_cast<unsigned char>(*in.cur++);
         if (code == 255) {
-            if (!get_le<2>(in, u)) return fail(r, g.pos, "the file ends inside a group code");
+            if (!get_le<2>(in, u)) return cut_code(r);
             code = static_cast<long long>(u);
         }
     } else {
-        if (!get_le<2>(in, u)) return fail(r, g.pos, "the file ends inside a group code");
+        if (!get_le<2>(in, u)) return cut_code(r);
         code = static_cast<std::int16_t>(static_cast<std::uint16_t>(u));
     }
     g.code = static_cast<int>(code);
@@ -67,7 +68,7 @@ template <int CodeBytes>
         if (!get_le<8>(in, u)) return cut_value(r);
         std::memcpy(&g.real, &u, sizeof g.real);
         if (!std::isfinite(g.real)) [[unlikely]]
-            return fail(r, g.pos, "value of group " + std::to_string(g.code) + " is not a finite real");
+            return fail(r, FaultKind::not_finite, g.pos, g.code);
         return 1;
     }
     switch (g.cls) {
@@ -97,11 +98,11 @@ template <int CodeBytes>
         if (!get_chunk(r, g.text)) return cut_value(r);
         return 1;
     case ValueClass::comment:
-        return fail(r, g.pos, "comment group 999 in a binary file");
+        return fail(r, FaultKind::binary_comment, g.pos);
     case ValueClass::none:
         break;
     }
-    return fail(r, g.pos, "unknown group code " + std::to_string(code));
+    return fail(r, FaultKind::unknown_code, g.pos, code);
 }
 
 }  // namespace dxf::modern
