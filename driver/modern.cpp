@@ -171,7 +171,10 @@ struct Sections {
         }
         if (is_name(g.text, "ENDSEC")) {
             place = Place::outside;
-            if (in_header) out.header(header);
+            if (in_header) {
+                read_header(c, header);
+                out.header(header);
+            }
             if (collect) out.end_section(kind);
         } else if (is_name(g.text, "SECTION") || is_name(g.text, "EOF")) {
             return fail(r, FaultKind::section_in_section, g.pos, g.text, name);
@@ -231,11 +234,11 @@ int read_drawing(const std::string& file, bool several, Source& src, Workspace& 
         offset = 3;
     }
     start(r, form, &src, rest, offset, *w.policy);
-    out.begin_drawing(DrawingInfo{file, form, several});
+    start_drawing(w.collector);
+    out.begin_drawing(DrawingInfo{file, form, several, &w.collector.decoder});
     int (*read)(Reader&, Collector&, Renderer&) = form == Form::ascii        ? read_groups<next_ascii>
                                                   : form == Form::binary_r12 ? read_groups<next_binary<1>>
                                                                              : read_groups<next_binary<2>>;
-    start_drawing(w.collector);
 
     int status = 0;
     if (form != Form::ascii && got < kLeadIn) {
@@ -252,6 +255,7 @@ int read_drawing(const std::string& file, bool several, Source& src, Workspace& 
         diag.malformed(file, form, r.fault);
     }
     out.end_drawing(status);
+    end_drawing(w.collector);
     return status;
 }
 

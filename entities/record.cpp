@@ -176,11 +176,19 @@ void hold(Collector& c, Held held) {
 bool add_by_rule(Collector& c, const Group& g, Fault& f) { return c.rule->add(c, g, f); }
 
 void start_drawing(Collector& c) {
+    c.decoder.reset();
     c.open = false;
     c.open_sequence = Role::alone;
     c.mesh = Mesh{};
     c.polyface = false;
 }
+
+void read_header(Collector& c, const Header& h) {
+    c.decoder.reset(h.has_acadver ? std::string_view(h.acadver) : std::string_view(),
+                    h.has_codepage ? std::string_view(h.codepage) : std::string_view());
+}
+
+void end_drawing(Collector& c) { c.decoder.reset(); }
 
 void start_section(Collector& c, bool lenient) {
     c.open = false;

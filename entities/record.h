@@ -15,6 +15,7 @@
 #include "entities/kinds.h"
 #include "groups/codes.h"
 #include "groups/modern.h"
+#include "io/encoding.h"
 
 namespace dxf::modern {
 
@@ -142,6 +143,16 @@ struct Vertex {
     double x = 0.0, y = 0.0, bulge = 0.0;
 };
 
+// The HEADER variables the reading keeps, where the file has them.
+struct Header {
+    bool has_acadver = false, has_insunits = false, has_codepage = false, has_extmin = false,
+         has_extmax = false;
+    std::string acadver;   // $ACADVER, group 1: AC1009, AC1015, ...
+    long long insunits = 0;  // $INSUNITS, group 70
+    std::string codepage;  // $DWGCODEPAGE, group 3: ANSI_1252, ...
+    double extmin[3] = {}, extmax[3] = {};  // $EXTMIN, $EXTMAX, groups 10, 20, 30
+};
+
 // How a POLYLINE is drawn and reported, by its flags (70).
 enum class PolylineForm : std::uint8_t {
     plane,     // a 2D polyline, in its own coordinate system, with bulges
@@ -257,6 +268,10 @@ struct Collector {
     // The drawing's sequences: the one open (polyline or insert; alone
     // when none) and the form of its POLYLINE, and the mesh state, which
     // lasts from section to section.
+    // The drawing's strings as UTF-8, by its version and code page: one
+    // decoder for the drawing, reset from its HEADER, for every renderer.
+    TextDecoder decoder;
+
     Role open_sequence = Role::alone;
     PolylineForm form = PolylineForm::plane;
     Mesh mesh;
@@ -276,8 +291,14 @@ struct Collector {
 // Tells the collector, once per run, which lists to hold.
 void hold(Collector& c, Held held);
 
-// A drawing starts: its sequences and mesh state start afresh.
+// A drawing starts: its sequences and mesh state start afresh, and its
+// strings decode as a drawing without a HEADER's do.
 void start_drawing(Collector& c);
+// The HEADER has been read: the drawing's strings decode by its version and
+// code page from here on.
+void read_header(Collector& c, const Header& h);
+// The drawing has ended: what its decoder holds is let go.
+void end_drawing(Collector& c);
 // A section starts; its records are checked by their kinds' rules unless
 // lenient. A sequence does not run on into it.
 void start_section(Collector& c, bool lenient);

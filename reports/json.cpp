@@ -241,7 +241,8 @@ char* put_extrusion(char* p, const Record& e) {
 // Writes values into a buffer, strings decoded by the drawing's decoder.
 class Writer {
 public:
-    explicit Writer(TextDecoder& dec) : dec_(dec) {}
+    // The drawing's decoder, set when a drawing begins.
+    TextDecoder* dec = nullptr;
     Buffer* b = nullptr;
 
     char* begin(std::size_t n = kValues) { return b->begin(n); }
@@ -270,7 +271,7 @@ public:
         }
         b->end(p);
         scratch_.clear();
-        dec_.decode(s, scratch_);
+        dec->decode(s, scratch_);
         escaped(scratch_);
     }
 
@@ -315,14 +316,14 @@ private:
             return;
         }
         // Decoded a slice at a time, as the two joined are decoded.
-        dec_.begin_parts({a, c});
+        dec->begin_parts({a, c});
         std::size_t left = a.size() + c.size();
         for (std::string_view s : {a, c}) {
             for (std::size_t at = 0; at < s.size(); at += kSlice) {
                 std::string_view cut = s.substr(at, kSlice);
                 left -= cut.size();
                 scratch_.clear();
-                dec_.part(cut, left == 0, scratch_);
+                dec->part(cut, left == 0, scratch_);
                 escape(scratch_);
             }
         }
@@ -358,7 +359,6 @@ private:
         b->end(p);
     }
 
-    TextDecoder& dec_;
     std::string scratch_, joined_;
 };
 
@@ -508,10 +508,10 @@ char* format_shortest(char* p, double v) { return shortest(p, v); }
 
 class JsonReport::Impl {
 public:
-    explicit Impl(Stream& out) : out_(out), w_(dec_), obj_(&out) {}
+    explicit Impl(Stream& out) : out_(out), obj_(&out) {}
 
     void begin_drawing(const DrawingInfo& info) {
-        dec_.reset();
+        w_.dec = info.decoder;
         seq_ = Seq::none;
         written_ = false;
         form_ = info.form;
@@ -526,8 +526,6 @@ public:
 
     void header(const Header& h) {
         if (written_) return;
-        dec_.reset(h.has_acadver ? std::string_view(h.acadver) : std::string_view(),
-                   h.has_codepage ? std::string_view(h.codepage) : std::string_view());
         drawing(&h);
     }
 
@@ -563,7 +561,6 @@ public:
         if (status == 0) flush_sequence();
         seq_ = Seq::none;
         if (!written_) drawing(nullptr);
-        dec_.reset();  // closes the conversion
     }
 
 private:
@@ -743,7 +740,6 @@ private:
     }
 
     Stream& out_;
-    TextDecoder dec_;
     Writer w_;
     Form form_ = Form::ascii;
     bool written_ = false;    // the drawing's object

@@ -17,16 +17,9 @@ struct DrawingInfo {
     std::string_view file;  // the name as opened, "-" for standard input
     Form form = Form::ascii;
     bool several = false;   // one of several drawings of the run
-};
-
-// The HEADER variables the renderers use, where the file has them.
-struct Header {
-    bool has_acadver = false, has_insunits = false, has_codepage = false, has_extmin = false,
-         has_extmax = false;
-    std::string acadver;   // $ACADVER, group 1: AC1009, AC1015, ...
-    long long insunits = 0;  // $INSUNITS, group 70
-    std::string codepage;  // $DWGCODEPAGE, group 3: ANSI_1252, ...
-    double extmin[3] = {}, extmax[3] = {};  // $EXTMIN, $EXTMAX, groups 10, 20, 30
+    // The drawing's strings to UTF-8: the drawing's one decoder, reset from
+    // its HEADER before header() is called, for renderers that decode.
+    TextDecoder* decoder = nullptr;
 };
 
 class Renderer {
