@@ -1,7 +1,7 @@
 // The entity view of the library over the modern reading's record: the one
 // place that knows how a record keeps its values, so that the record can
 // change without the library's header changing.
-#include "entities/record.h"
+#include "entities/modern/record.h"
 
 // After the reader's headers: inside namespace dxf their own Input and
 // Entity must not meet the library's.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "groups/reader.h"
+#include "groups/classic/reader.h"
 #include "io/numbers.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "groups/modern.h"
+#include "groups/modern/reader.h"
 #include "io/stream.h"
 
 namespace dxf::modern {

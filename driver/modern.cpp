@@ -5,8 +5,8 @@
 // gets one line that says where the file is broken.
 #include "driver/modern.h"
 
-#include "groups/modern_ascii.h"
-#include "groups/modern_binary.h"
+#include "groups/modern/ascii.h"
+#include "groups/modern/binary.h"
 
 #include <cstring>
 #include <string_view>

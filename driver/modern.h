@@ -4,8 +4,8 @@
 #include <string>
 
 #include "driver/diagnostics.h"
-#include "entities/record.h"
-#include "groups/modern.h"
+#include "entities/modern/record.h"
+#include "groups/modern/reader.h"
 #include "io/source.h"
 #include "reports/renderer.h"
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string_view>
 
-#include "classic/entity.h"
+#include "entities/classic/entity.h"
 #include "driver/dispatch.h"
 #include "driver/run.h"
-#include "entities/collector.h"
-#include "groups/reader.h"
+#include "entities/classic/collector.h"
+#include "groups/classic/reader.h"
 
 namespace dxf {
 

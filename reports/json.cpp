@@ -19,7 +19,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "classic/entity.h"
+#include "entities/classic/entity.h"
 #include "io/encoding.h"
 #include "io/hex.h"
 #include "io/numbers.h"

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "entities/record.h"
+#include "entities/modern/record.h"
 
 namespace dxf::modern {
 

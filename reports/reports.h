@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "classic/entity.h"
-#include "classic/mesh.h"
+#include "entities/classic/entity.h"
+#include "entities/mesh.h"
 #include "io/numbers.h"
 #include "io/stream.h"
 

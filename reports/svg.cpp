@@ -20,7 +20,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "classic/entity.h"
+#include "entities/classic/entity.h"
 #include "io/encoding.h"
 #include "io/numbers.h"
 #include "io/stream.h"

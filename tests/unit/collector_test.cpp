@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "entities/collector.h"
+#include "entities/classic/collector.h"
 #include "piece_source.h"
 
 namespace dxf {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "driver/modern.h"
-#include "groups/faults.h"
+#include "groups/modern/faults.h"
 
 #ifndef DXF_README
 #error DXF_README must name the README

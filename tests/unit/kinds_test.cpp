@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "entities/kinds.h"
+#include "entities/modern/kinds.h"
 
 namespace dxf::modern {
 namespace {

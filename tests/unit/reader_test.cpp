@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "groups/reader.h"
+#include "groups/classic/reader.h"
 #include "piece_source.h"
 
 namespace dxf {

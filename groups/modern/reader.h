@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "groups/codes.h"
-#include "groups/faults.h"
+#include "groups/modern/faults.h"
 #include "groups/input.h"
 
 namespace dxf::modern {

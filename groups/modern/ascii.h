@@ -6,7 +6,7 @@
 // pass over their bytes; every other line goes the general way.
 #pragma once
 
-#include "groups/modern.h"
+#include "groups/modern/reader.h"
 #include "io/numbers.h"
 
 namespace dxf::modern {

@@ -1,12 +1,12 @@
 // The entity collector. Only a few slots are reset between entities, on
 // purpose: every other slot keeps the value of the last entity that wrote
 // it, coordinates included, and the reports print it as it stands.
-#include "entities/collector.h"
+#include "entities/classic/collector.h"
 
 #include <cstring>
 
-#include "groups/ascii.h"
-#include "groups/binary.h"
+#include "groups/classic/ascii.h"
+#include "groups/classic/binary.h"
 
 namespace dxf {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "groups/modern_ascii.h"
+#include "groups/modern/ascii.h"
 #include "groups/scan.h"
 #include "io/numbers.h"
 

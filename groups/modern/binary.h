@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "groups/modern.h"
+#include "groups/modern/reader.h"
 #include "groups/scan.h"
 
 namespace dxf::modern {

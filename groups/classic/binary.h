@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "groups/reader.h"
+#include "groups/classic/reader.h"
 #include "groups/scan.h"
 
 namespace dxf {

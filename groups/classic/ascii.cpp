@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "groups/ascii.h"
+#include "groups/classic/ascii.h"
 
 namespace dxf {
 

@@ -4,7 +4,7 @@
 // and alignment.
 #include <cstring>
 
-#include "groups/binary.h"
+#include "groups/classic/binary.h"
 
 namespace dxf {
 

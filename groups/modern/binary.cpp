@@ -2,7 +2,7 @@
 // that span blocks.
 #include <algorithm>
 
-#include "groups/modern_binary.h"
+#include "groups/modern/binary.h"
 
 namespace dxf::modern::binary {
 

@@ -3,8 +3,8 @@
 // its kind.
 #pragma once
 
-#include "classic/entity.h"
-#include "groups/reader.h"
+#include "entities/classic/entity.h"
+#include "groups/classic/reader.h"
 
 namespace dxf {
 

@@ -3,7 +3,7 @@
 // value. A kind that collects differently has a rule of its own: the
 // LWPOLYLINE, whose 10 opens a vertex that the 20, 40, 41, 42 and 91 after
 // it belong to, and whose vertex count (90) must match.
-#include "entities/record.h"
+#include "entities/modern/record.h"
 
 namespace dxf::modern {
 

@@ -1,6 +1,6 @@
 // Setting up the modern reader for a drawing, raising its faults, and the
 // texts its messages quote.
-#include "groups/modern.h"
+#include "groups/modern/reader.h"
 
 namespace dxf::modern {
 

@@ -1,8 +1,8 @@
 // The faults of the modern reading: a fault made from what its place has
 // at hand, and its message made from its row of the table.
-#include "groups/faults.h"
+#include "groups/modern/faults.h"
 
-#include "groups/modern.h"
+#include "groups/modern/reader.h"
 
 namespace dxf::modern {
 

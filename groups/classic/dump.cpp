@@ -2,7 +2,7 @@
 // the dump of the current group.
 #include <cstdio>
 
-#include "groups/reader.h"
+#include "groups/classic/reader.h"
 
 namespace dxf {
 

@@ -11,10 +11,10 @@
 #include <string_view>
 #include <type_traits>
 
-#include "classic/mesh.h"
-#include "entities/kinds.h"
+#include "entities/mesh.h"
+#include "entities/modern/kinds.h"
 #include "groups/codes.h"
-#include "groups/modern.h"
+#include "groups/modern/reader.h"
 #include "io/encoding.h"
 
 namespace dxf::modern {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "classic/group.h"
+#include "groups/classic/group.h"
 #include "groups/input.h"
 #include "io/stream.h"
 
