@@ -93,6 +93,7 @@ inline constexpr KindRow kKinds[] = {
     {Kind::block, "BLOCK"},
     {Kind::endblk, "ENDBLK"},
     {Kind::layer, "LAYER"},
+    {Kind::other, ""},  // no name finds it: it is what every name without a row is
 };
 
 // Whether a table indexed by Kind has a row for every kind but `other`, in
@@ -112,7 +113,7 @@ constexpr bool one_row_per_kind_and_other(const Row (&rows)[N]) {
     return one_row_per_kind(rows, kKindCount);
 }
 
-static_assert(one_row_per_kind(kKinds), "the kind table has a row for every kind, in order");
+static_assert(one_row_per_kind_and_other(kKinds), "the kind table has a row for every kind, in order");
 
 constexpr bool distinct_kind_keys() {
     for (std::size_t i = 0; i < std::size(kKinds); ++i)
@@ -132,6 +133,7 @@ constexpr unsigned kind_slot(std::uint64_t key, std::uint64_t mul) { return stat
 constexpr bool spreads(std::uint64_t mul) {
     bool used[64] = {};
     for (const KindRow& row : kKinds) {
+        if (row.kind == Kind::other) continue;
         unsigned s = kind_slot(row.key, mul);
         if (used[s]) return false;
         used[s] = true;
@@ -151,7 +153,8 @@ struct KindSlots {
     Kind slot[64];
     constexpr KindSlots() : slot() {
         for (Kind& k : slot) k = Kind::other;
-        for (const KindRow& row : kKinds) slot[kinds_detail::kind_slot(row.key, kKindHash)] = row.kind;
+        for (const KindRow& row : kKinds)
+            if (row.kind != Kind::other) slot[kinds_detail::kind_slot(row.key, kKindHash)] = row.kind;
     }
 };
 inline constexpr KindSlots kKindSlots{};

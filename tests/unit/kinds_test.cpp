@@ -13,6 +13,7 @@ Kind lookup(const std::string& name) { return kind_of(kind_key(name), name); }
 
 TEST(Kinds, EveryNameFindsItsKindAndNoNearMiss) {
     for (const KindRow& row : kKinds) {
+        if (row.kind == Kind::other) continue;
         std::string name(row.name);
         SCOPED_TRACE(name);
         EXPECT_EQ(lookup(name), row.kind);
