@@ -1,6 +1,7 @@
 // The SVG writer of the modern reading: a plan view of the drawing's
 // ENTITIES, block inserts drawn from the BLOCKS section, each layer of the
-// LAYER table a group with its colour. The document is held until the
+// LAYER table a group with its colour. The picture's frontend reads the
+// records and its SVG backend writes them; the document is held until the
 // drawing has been read to its end and written whole then, or not at all.
 #pragma once
 
@@ -8,6 +9,7 @@
 #include <memory>
 
 #include "io/stream.h"
+#include "picture/frontend.h"
 #include "reports/renderer.h"
 
 namespace dxf::modern {
@@ -20,21 +22,16 @@ public:
     SvgReport& operator=(const SvgReport&) = delete;
 
     void begin_drawing(const DrawingInfo& info) override;
-    void header(const Header& h) override;
     void comment(std::string_view) override {}
     bool wants(Section) const override { return true; }
     void entity(Section s, const Record& e) override;
     void end_section(Section s) override;
     void end_drawing(int status) override;
 
-    // A block nested deeper than this is not drawn.
-    static constexpr int kMaxDepth = 32;
-    // All inserts together draw at most this many bytes of the document
-    // from blocks, with kVisitCost more for every copy of a block and every
-    // shape of a block met, drawn or not: an array insert, or blocks that
-    // each insert the next many times, can ask for copies without end.
-    static constexpr std::size_t kBlockBudget = std::size_t{1} << 27;
-    static constexpr std::size_t kVisitCost = 32;
+    // The frontend's limits on blocks (picture/frontend.h).
+    static constexpr int kMaxDepth = picture::Frontend::kMaxDepth;
+    static constexpr std::size_t kBlockBudget = picture::Frontend::kBlockBudget;
+    static constexpr std::size_t kVisitCost = picture::Frontend::kVisitCost;
 
     struct Drawing;
 

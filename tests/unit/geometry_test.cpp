@@ -1,10 +1,10 @@
-// The plan-view geometry of the SVG writer against worked values: bulges,
+// The plan-view geometry of the picture against worked values: bulges,
 // the arbitrary-axis rule, block placements, conic outlines and extents.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "reports/geometry.h"
+#include "picture/geometry.h"
 
 namespace dxf::geometry {
 namespace {

@@ -1,9 +1,10 @@
-// Plan-view geometry for the SVG writer: vectors and affine maps of space,
+// Plan-view geometry for the picture: vectors and affine maps of space,
 // DXF's arbitrary-axis rule from an entity's own coordinate system to the
 // world's, the placement of a block insert, the arc of a polyline bulge,
 // conic arcs (circles and ellipses, whole or in part, as p(t) = c + u cos t
-// + v sin t) and their outline in the plan, and extents. Nothing here knows
-// of records or of SVG.
+// + v sin t) and their outline in the plan, and extents. The frontend
+// places shapes with it, a backend measures them; nothing here knows of
+// records or of SVG.
 #pragma once
 
 #include <limits>

@@ -6,7 +6,11 @@
 
 #include <cstdint>
 
-namespace dxf::modern {
+namespace dxf::picture {
+
+// The colour numbers of group 62 that name no colour: that of the INSERT
+// the entity is drawn for, and that of its layer.
+inline constexpr int kAciByBlock = 0, kAciByLayer = 256;
 
 inline constexpr std::uint32_t kAciRgb[256] = {
     0x000000, 0xFF0000, 0xFFFF00, 0x00FF00, 0x00FFFF, 0x0000FF, 0xFF00FF, 0xFFFFFF,
@@ -43,4 +47,4 @@ inline constexpr std::uint32_t kAciRgb[256] = {
     0x260009, 0x581317, 0x000000, 0x656565, 0x666666, 0x999999, 0xCCCCCC, 0xFFFFFF,
 };
 
-}  // namespace dxf::modern
+}  // namespace dxf::picture

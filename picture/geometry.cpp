@@ -1,5 +1,5 @@
-// Plan-view geometry for the SVG writer.
-#include "reports/geometry.h"
+// Plan-view geometry for the picture.
+#include "picture/geometry.h"
 
 #include <cfloat>
 #include <cmath>

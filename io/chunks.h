@@ -1,0 +1,73 @@
+// Text that grows in chunks, for output held until its end (the groups of
+// the SVG picture): nothing is copied when it grows, a small text costs
+// little, and a mark taken before a piece lets it be taken back.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "io/stream.h"
+
+namespace dxf {
+
+class Chunks {
+public:
+    // Room for n bytes at the returned pointer; finish with commit().
+    char* room(std::size_t n) {
+        if (chunks_.empty() || chunks_.back().cap - chunks_.back().len < n) grow(n);
+        Chunk& c = chunks_.back();
+        return c.data.get() + c.len;
+    }
+    void commit(char* end) {
+        Chunk& c = chunks_.back();
+        auto len = static_cast<std::size_t>(end - c.data.get());
+        size_ += len - c.len;
+        c.len = len;
+    }
+    void append(std::string_view s) {
+        while (!s.empty()) {
+            std::size_t n = s.size() < kMax ? s.size() : kMax;
+            char* p = room(n);
+            std::memcpy(p, s.data(), n);
+            commit(p + n);
+            s.remove_prefix(n);
+        }
+    }
+    void write_to(Stream& out) const {
+        for (const Chunk& c : chunks_) out.write(c.data.get(), c.len);
+    }
+    bool empty() const { return size_ == 0; }
+    // The bytes held.
+    std::size_t size() const { return size_; }
+
+    // A place to come back to, dropping what was added after it.
+    struct Mark {
+        std::size_t chunks = 0, len = 0, size = 0;
+    };
+    Mark mark() const { return {chunks_.size(), chunks_.empty() ? 0 : chunks_.back().len, size_}; }
+    void rewind(const Mark& m) {
+        chunks_.resize(m.chunks);
+        if (!chunks_.empty()) chunks_.back().len = m.len;
+        size_ = m.size;
+    }
+
+private:
+    static constexpr std::size_t kMin = 256, kMax = std::size_t{1} << 20;
+    struct Chunk {
+        std::unique_ptr<char[]> data;
+        std::size_t len = 0, cap = 0;
+    };
+    void grow(std::size_t n) {
+        std::size_t cap = chunks_.empty() ? kMin : chunks_.back().cap * 2;
+        if (cap > kMax) cap = kMax;
+        if (cap < n) cap = n;
+        chunks_.push_back(Chunk{std::unique_ptr<char[]>(new char[cap]), 0, cap});
+    }
+    std::vector<Chunk> chunks_;
+    std::size_t size_ = 0;
+};
+
+}  // namespace dxf

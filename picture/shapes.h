@@ -1,0 +1,119 @@
+// The shape language of the picture: what the drawing frontend hands to a
+// backend. Everything DXF-specific is resolved before a shape is handed on:
+// the layer it is drawn on (layer 0 inside a block taken from the insert),
+// its colour (BYLAYER kept as such, BYBLOCK taken from the insert), block
+// inserts expanded and placed, the entity's own coordinate system. Shapes
+// are in the plan: world x to the right, y up, z dropped. A backend draws
+// them and knows nothing of records; the SVG writer is one, a recorder for
+// the tests another.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "picture/geometry.h"
+
+namespace dxf::picture {
+
+using geometry::Vec2;
+
+// A colour as drawn, 0xRRGGBB, or kByLayer: that of the layer the shape is
+// drawn on.
+using Colour = std::uint32_t;
+inline constexpr Colour kByLayer = 0x1000000;
+
+// What every shape has.
+struct Style {
+    std::int32_t layer = 0;  // its place among the layers Backend::finish gets
+    Colour colour = kByLayer;
+};
+
+// A path's operations, each with its numbers in the path's list, in order.
+enum class Op : std::uint8_t { move, line, arc, close };
+
+// How many numbers each operation takes: a move or line its point (x y);
+// an arc the conic arc it follows (c, u and v, 2 each, then start and
+// sweep, as in ConicArc) and its end (x y), which is where the path goes
+// on from: the end that the arc's parameters give may miss the vertex by
+// a rounding; a close none.
+inline constexpr std::size_t kOpNumbers[] = {2, 2, 10, 0};
+
+// Lines and arcs, stroked, or filled (an outline such as a SOLID's).
+// A long path may come in pieces, one after the other with no other shape
+// between them: the first piece begins it and the last ends it. Most paths
+// are one piece, which does both.
+struct Path {
+    Style style;
+    bool fill = false;
+    std::span<const Op> ops;
+    const double* num = nullptr;
+    bool begins = true, ends = true;
+};
+
+// A circle, an ellipse or an arc of one: p(t) = c + u cos t + v sin t for
+// t from start to start + sweep, sweep in [0, 2 pi], a whole one at 2 pi.
+struct ConicArc {
+    Style style;
+    Vec2 c, u, v;
+    double start = 0.0, sweep = 2.0 * geometry::kPi;
+};
+
+// A point, a dot of the same size at any zoom.
+struct Dot {
+    Style style;
+    Vec2 at;
+};
+
+// Text: lines of UTF-8 (never none, split by line feeds) in a frame of
+// ems: its origin, the vectors of one em along and up the baseline, the
+// first baseline `first` ems below the origin and each next one `step`
+// ems below it; the lines start, are centred or end at the origin.
+enum class Anchor : std::uint8_t { start, middle, end };
+struct Text {
+    Style style;
+    Vec2 origin, along, up;
+    double first = 0.0, step = 0.0;
+    Anchor anchor = Anchor::start;
+    std::string_view lines;
+};
+
+// Why a block was not drawn, where an insert asked for it: the drawing has
+// no such block; it is inserted inside itself; it lies deeper than `limit`
+// blocks; the blocks have spent their budget of `limit` bytes.
+enum class NotDrawn : std::uint8_t { missing, cycle, depth, budget };
+struct BlockNote {
+    std::string_view name;  // UTF-8
+    NotDrawn why = NotDrawn::missing;
+    std::size_t limit = 0;
+};
+
+// A layer as drawn: hidden when it is off or frozen, and then nothing is
+// drawn on it.
+struct Layer {
+    std::string name;  // UTF-8
+    Colour colour = 0;
+    bool hidden = false;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Each shape returns what it added to the picture, which the frontend
+    // counts against its budget of blocks: a shape that turns out not to
+    // be drawable is counted all the same. The SVG writer counts bytes.
+    virtual std::size_t draw_path(const Path& p) = 0;
+    virtual std::size_t draw_conic(const ConicArc& c) = 0;
+    virtual std::size_t draw_dot(const Dot& d) = 0;
+    virtual std::size_t draw_text(const Text& t) = 0;
+    // Said once for each block and reason.
+    virtual void not_drawn(const BlockNote& n) = 0;
+    // The drawing has been read to its end: every layer a shape named, and
+    // others, in the order the picture shows them. Not called for a drawing
+    // whose reading failed.
+    virtual void finish(std::span<const Layer> layers) = 0;
+};
+
+}  // namespace dxf::picture

@@ -1,0 +1,487 @@
+// The SVG backend: each shape as the text of one element in its layer's
+// group, its extent added to the group's, from which the view box is made
+// at the end.
+#include "picture/svg_backend.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "io/nine_digits.h"
+
+namespace dxf::picture {
+
+using namespace geometry;
+
+namespace {
+
+constexpr double kDegree = kPi / 180.0;
+
+// Room for one piece of an element: a path operation, the head of a text.
+constexpr std::size_t kPiece = 1024;
+
+char* num(char* p, double v) { return format_nine(p, v); }
+
+// A point of the plan in the document's coordinates: y down.
+char* xy(char* p, Vec2 v) {
+    p = num(p, v.x);
+    *p++ = ' ';
+    return num(p, 0.0 - v.y);
+}
+
+char* rgb(char* p, Colour c) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    *p++ = '#';
+    for (int shift = 20; shift >= 0; shift -= 4) *p++ = kHex[(c >> shift) & 15];
+    return p;
+}
+
+// Attributes that end an element: its colour where it has one of its own,
+// and strokes one pixel wide at any zoom.
+char* stroke_end(char* p, Colour colour) {
+    if (colour != kByLayer) {
+        p = put(p, " stroke=\"");
+        p = rgb(p, colour);
+        *p++ = '"';
+    }
+    return put(p, " vector-effect=\"non-scaling-stroke\"/>\n");
+}
+
+char* fill_colour(char* p, Colour colour) {
+    if (colour == kByLayer) return put(p, " stroke=\"none\" fill=\"currentColor\"");
+    p = put(p, " stroke=\"none\" fill=\"");
+    p = rgb(p, colour);
+    *p++ = '"';
+    return p;
+}
+
+// Escapes UTF-8 text for an element or an attribute; control characters,
+// and U+FFFE and U+FFFF, which XML does not allow either, become the
+// replacement character.
+void escape(std::string& out, std::string_view s) {
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        auto c = static_cast<unsigned char>(s[i]);
+        const char* rep;
+        std::size_t len = 1;
+        switch (c) {
+        case '&': rep = "&amp;"; break;
+        case '<': rep = "&lt;"; break;
+        case '>': rep = "&gt;"; break;
+        case '"': rep = "&quot;"; break;
+        case 0xEF:
+            if (i + 2 >= s.size() || s[i + 1] != '\xBF' || (static_cast<unsigned char>(s[i + 2]) & 0xFE) != 0xBE) continue;
+            rep = "\xEF\xBF\xBD";
+            len = 3;
+            break;
+        default:
+            if (c >= 0x20 && c != 0x7F) continue;
+            rep = "\xEF\xBF\xBD";
+        }
+        out.append(s.data() + from, i - from);
+        out += rep;
+        i += len - 1;
+        from = i + 1;
+    }
+    out.append(s.data() + from, s.size() - from);
+}
+
+// Whether bytes pass as they are into an element or attribute.
+bool plain_ascii(std::string_view s) {
+    for (char ch : s) {
+        auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c >= 0x7F || c == '&' || c == '<' || c == '>' || c == '"' || c == '%' || c == '\\')
+            return false;
+    }
+    return true;
+}
+
+// A name in a comment, which may hold no "--".
+std::string shown_name(std::string_view utf8) {
+    std::string escaped, out;
+    escape(escaped, utf8);
+    out.reserve(escaped.size());
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        if (escaped[i] == '-' && i + 1 < escaped.size() && escaped[i + 1] == '-') {
+            out += "-\\x2D";
+            ++i;
+        } else {
+            out += escaped[i];
+        }
+    }
+    return out;
+}
+
+void path_begin(Chunks& svg) {
+    char* p = svg.room(64);
+    p = put(p, "<path d=\"");
+    svg.commit(p);
+}
+
+void path_end(Chunks& svg, bool fill, Colour colour) {
+    char* p = svg.room(kPiece);
+    *p++ = '"';
+    if (fill) {
+        p = fill_colour(p, colour);
+        p = put(p, "/>\n");
+    } else {
+        p = stroke_end(p, colour);
+    }
+    svg.commit(p);
+}
+
+}  // namespace
+
+void SvgBackend::begin_shape(Group& g) {
+    mark_ = g.svg.mark();
+    ext_ = g.ext;
+    finite_ = true;
+}
+
+void SvgBackend::end_shape(Group& g) {
+    if (finite_) return;
+    g.svg.rewind(mark_);
+    g.ext = ext_;
+    ++not_finite_;
+}
+
+// Whether what is written is finite: geometry that overflows a double
+// gives inf or NaN, and such a shape is not drawn.
+void SvgBackend::check(const Ellipse& el) {
+    finite_ = finite_ && std::isfinite(el.rx) && std::isfinite(el.ry) && std::isfinite(el.angle);
+}
+
+// The arc of a plan conic from its start to its end, drawn on from the
+// current point: halves of at most half a turn, so that no arc's ends lie
+// close together. It ends at `end` where one is given, which is where the
+// path goes on from.
+char* SvgBackend::arc_to(char* p, Vec2 c, Vec2 u, Vec2 v, double start, double sweep, const Vec2* end,
+                         Extents& ext) {
+    if (end) ext.add_turns(c, u, v, start, sweep);
+    else ext.add_arc(c, u, v, start, sweep);
+    Ellipse el = principal(c, u, v);
+    check(el);
+    auto point = [&](int i, int parts) {
+        Vec2 q = end && i == parts ? *end : at(c, u, v, start + sweep * i / parts);
+        check(q);
+        return q;
+    };
+    if (!(el.ry > el.rx * 1e-9)) {
+        // Seen edge-on: a line that turns back at the ends of its axis.
+        int steps = 16;
+        for (int i = 1; i <= steps; ++i) {
+            *p++ = 'L';
+            p = xy(p, point(i, steps));
+        }
+        return p;
+    }
+    if (el.rx - el.ry <= el.rx * 1e-9) el.angle = 0.0;  // a circle's turn does not show
+    int parts = sweep > kPi ? 2 : 1;
+    bool clockwise = u.x * v.y - u.y * v.x < 0.0;  // in the plan, y up
+    for (int i = 1; i <= parts; ++i) {
+        *p++ = 'A';
+        p = num(p, el.rx);
+        *p++ = ' ';
+        p = num(p, el.ry);
+        *p++ = ' ';
+        p = num(p, -el.angle / kDegree);
+        // The document's y points down, which turns the sense around.
+        p = put(p, clockwise ? " 0 1 " : " 0 0 ");
+        p = xy(p, point(i, parts));
+    }
+    return p;
+}
+
+std::size_t SvgBackend::draw_path(const Path& path) {
+    Group& g = group(path.style.layer);
+    std::size_t before = g.svg.size();
+    if (path.begins) {
+        begin_shape(g);
+        path_begin(g.svg);
+    }
+    const double* n = path.num;
+    for (Op op : path.ops) {
+        char* p = g.svg.room(kPiece);
+        switch (op) {
+        case Op::move:
+        case Op::line: {
+            Vec2 q{n[0], n[1]};
+            check(q);
+            g.ext.add(q);
+            *p++ = op == Op::move ? 'M' : 'L';
+            p = xy(p, q);
+            n += 2;
+            break;
+        }
+        case Op::arc: {
+            Vec2 end{n[8], n[9]};
+            g.ext.add(end);
+            p = arc_to(p, {n[0], n[1]}, {n[2], n[3]}, {n[4], n[5]}, n[6], n[7], &end, g.ext);
+            n += 10;
+            break;
+        }
+        case Op::close: *p++ = 'Z'; break;
+        }
+        g.svg.commit(p);
+    }
+    if (!path.ends) return g.svg.size() - before;
+    path_end(g.svg, path.fill, path.style.colour);
+    std::size_t added = g.svg.size() - before;
+    end_shape(g);
+    return added;
+}
+
+std::size_t SvgBackend::draw_conic(const ConicArc& k) {
+    Group& g = group(k.style.layer);
+    begin_shape(g);
+    Vec2 c = k.c, u = k.u, v = k.v;
+    char* p = g.svg.room(kPiece);
+    if (k.sweep < 2.0 * kPi) {
+        Vec2 a = at(c, u, v, k.start);
+        p = put(p, "<path d=\"M");
+        check(a);
+        p = xy(p, a);
+        p = arc_to(p, c, u, v, k.start, k.sweep, nullptr, g.ext);
+        *p++ = '"';
+    } else {
+        g.ext.add_arc(c, u, v, 0.0, 2.0 * kPi);
+        Ellipse el = principal(c, u, v);
+        check(c);
+        check(el);
+        if (!(el.ry > el.rx * 1e-9)) {
+            // Edge-on: the line of its larger axis.
+            Vec2 d{el.rx * std::cos(el.angle), el.rx * std::sin(el.angle)};
+            check(Vec2{c.x - d.x, c.y - d.y});
+            check(Vec2{c.x + d.x, c.y + d.y});
+            p = put(p, "<path d=\"M");
+            p = xy(p, {c.x - d.x, c.y - d.y});
+            *p++ = 'L';
+            p = xy(p, {c.x + d.x, c.y + d.y});
+            *p++ = '"';
+        } else if (el.rx - el.ry <= el.rx * 1e-9) {
+            p = put(p, "<circle cx=\"");
+            p = num(p, c.x);
+            p = put(p, "\" cy=\"");
+            p = num(p, 0.0 - c.y);
+            p = put(p, "\" r=\"");
+            p = num(p, el.rx);
+            *p++ = '"';
+        } else {
+            p = put(p, "<ellipse cx=\"");
+            p = num(p, c.x);
+            p = put(p, "\" cy=\"");
+            p = num(p, 0.0 - c.y);
+            p = put(p, "\" rx=\"");
+            p = num(p, el.rx);
+            p = put(p, "\" ry=\"");
+            p = num(p, el.ry);
+            *p++ = '"';
+            if (el.angle != 0.0) {
+                p = put(p, " transform=\"rotate(");
+                p = num(p, -el.angle / kDegree);
+                *p++ = ' ';
+                p = xy(p, c);
+                p = put(p, ")\"");
+            }
+        }
+    }
+    p = stroke_end(p, k.style.colour);
+    g.svg.commit(p);
+    std::size_t added = g.svg.size() - mark_.size;
+    end_shape(g);
+    return added;
+}
+
+std::size_t SvgBackend::draw_dot(const Dot& d) {
+    Group& g = group(d.style.layer);
+    begin_shape(g);
+    Vec2 q = d.at;
+    check(q);
+    g.ext.add(q);
+    char* p = g.svg.room(kPiece);
+    // A path of no length with round caps: a dot of the same size at any
+    // zoom.
+    p = put(p, "<path d=\"M");
+    p = xy(p, q);
+    p = put(p, "h0\" stroke-width=\"3\"");
+    p = stroke_end(p, d.style.colour);
+    g.svg.commit(p);
+    std::size_t added = g.svg.size() - mark_.size;
+    end_shape(g);
+    return added;
+}
+
+std::size_t SvgBackend::draw_text(const Text& t) {
+    Group& g = group(t.style.layer);
+    begin_shape(g);
+    Vec2 o = t.origin, along = t.along, up = t.up;
+    double first = t.first, step = t.step;
+    std::string_view body = t.lines;
+    check(o);
+    check(along);
+    check(up);
+
+    // Its extents: a box of 0.6 em a character, from the descenders up to
+    // one em above the first line and down to the last.
+    std::size_t longest = 0, chars = 0, lines = 1;
+    for (char c : body) {
+        if (c == '\n') {
+            ++lines;
+            chars = 0;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++chars > longest) {
+            longest = chars;
+        }
+    }
+    double w = 0.6 * static_cast<double>(longest);
+    double x0 = t.anchor == Anchor::start ? 0.0 : t.anchor == Anchor::middle ? -w / 2 : -w;
+    double high = 1.0 - first, low = -first - (static_cast<double>(lines) - 1) * step - 0.25;
+    for (double gx : {x0, x0 + w})
+        for (double gy : {high, low})
+            g.ext.add(Vec2{o.x + along.x * gx + up.x * gy, o.y + along.y * gx + up.y * gy});
+
+    // The glyphs' own frame, x along the baseline and y down, in ems.
+    Chunks& svg = g.svg;
+    char* p = svg.room(kPiece);
+    p = put(p, "<text transform=\"matrix(");
+    const double mat[6] = {along.x, -along.y, -up.x, up.y, o.x, 0.0 - o.y};
+    for (int i = 0; i < 6; ++i) {
+        if (i) *p++ = ' ';
+        p = num(p, mat[i]);
+    }
+    p = put(p, ")\" font-size=\"1\"");
+    if (t.anchor != Anchor::start)
+        p = put(p, t.anchor == Anchor::middle ? " text-anchor=\"middle\"" : " text-anchor=\"end\"");
+    p = fill_colour(p, t.style.colour);
+    if (body.find("  ") != std::string_view::npos || body.front() == ' ' || body.back() == ' ')
+        p = put(p, " xml:space=\"preserve\"");
+    if (lines == 1 && first != 0.0) {
+        p = put(p, " y=\"");
+        p = num(p, first);
+        *p++ = '"';
+    }
+    *p++ = '>';
+    svg.commit(p);
+    std::size_t line = 0;
+    while (true) {
+        std::size_t end = body.find('\n');
+        std::string_view one = body.substr(0, end);
+        if (lines > 1) {
+            p = svg.room(kPiece);
+            p = put(p, "<tspan x=\"0\" y=\"");
+            p = num(p, first + static_cast<double>(line) * step);
+            p = put(p, "\">");
+            svg.commit(p);
+        }
+        if (plain_ascii(one)) {
+            svg.append(one);
+        } else {
+            scratch_.clear();
+            escape(scratch_, one);
+            svg.append(scratch_);
+        }
+        if (lines > 1) svg.append("</tspan>");
+        if (end == std::string_view::npos) break;
+        body.remove_prefix(end + 1);
+        ++line;
+    }
+    svg.append("</text>\n");
+    std::size_t added = svg.size() - mark_.size;
+    end_shape(g);
+    return added;
+}
+
+// Said once for each block, after the drawing. The place of the insert is
+// not given: a binary twin of the drawing gives the same document.
+void SvgBackend::not_drawn(const BlockNote& n) {
+    std::string why;
+    switch (n.why) {
+    case NotDrawn::missing: why = "the drawing has no such block"; break;
+    case NotDrawn::cycle: why = "it is inserted inside itself"; break;
+    case NotDrawn::depth: why = "blocks nested more than " + std::to_string(n.limit) + " deep"; break;
+    case NotDrawn::budget:
+        why = "blocks have spent the picture's budget of " + std::to_string(n.limit >> 20) + " MiB";
+        break;
+    }
+    notes_.push_back("<!-- block \"" + shown_name(n.name) + "\" not drawn: " + why + " -->\n");
+}
+
+void SvgBackend::finish(std::span<const Layer> layers) {
+    Extents ext;
+    for (std::size_t i = 0; i < layers.size() && i < groups_.size(); ++i)
+        if (!layers[i].hidden) ext.add(groups_[i].ext);
+    double x = 0, y = 0, w = 1, h = 1;
+    if (!ext.empty()) {
+        // What lies past the largest double (a text 1e308 high) is held
+        // there, so that the view box stays finite.
+        constexpr double kMax = std::numeric_limits<double>::max();
+        auto held = [](double v) { return v < -kMax ? -kMax : v > kMax ? kMax : v; };
+        double x0 = held(ext.min_x), x1 = held(ext.max_x), y0 = held(ext.min_y), y1 = held(ext.max_y);
+        double dx = x1 - x0, dy = y1 - y0;
+        double margin = (dx > dy ? dx : dy) * 0.02;
+        if (!(margin > 0.0)) margin = 1.0;
+        x = x0 - margin;
+        y = -y1 - margin;
+        w = dx + 2 * margin;
+        h = dy + 2 * margin;
+        if (!(std::isfinite(x) && std::isfinite(y) && std::isfinite(w) && std::isfinite(h))) {
+            // Wider than a double reaches: the margin from the halves, the
+            // box held to what a double holds.
+            margin = (x1 / 2 - x0 / 2 > y1 / 2 - y0 / 2 ? x1 / 2 - x0 / 2 : y1 / 2 - y0 / 2) * 0.04;
+            x = held(x0 - margin);
+            y = held(-y1 - margin);
+            w = held(held(x1 + margin) - x);
+            h = held(held(-y0 + margin) - y);
+        }
+    }
+    char buf[512];
+    char* p = buf;
+    p = put(p, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"");
+    const double box[4] = {x, y, w, h};
+    for (int i = 0; i < 4; ++i) {
+        if (i) *p++ = ' ';
+        p = num(p, box[i]);
+    }
+    p = put(p, "\" fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\" font-family=\"sans-serif\">\n");
+    p = put(p, "<rect x=\"");
+    p = num(p, x);
+    p = put(p, "\" y=\"");
+    p = num(p, y);
+    p = put(p, "\" width=\"");
+    p = num(p, w);
+    p = put(p, "\" height=\"");
+    p = num(p, h);
+    p = put(p, "\" fill=\"#ffffff\"/>\n");
+    out_.write(buf, static_cast<std::size_t>(p - buf));
+    const Chunks none;
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const Layer& l = layers[i];
+        const Chunks& svg = i < groups_.size() ? groups_[i].svg : none;
+        scratch_.clear();
+        escape(scratch_, l.name);
+        out_.write("<g data-layer=\"");
+        out_.write(scratch_);
+        if (l.hidden) {
+            out_.write("\" display=\"none\"/>\n");
+            continue;
+        }
+        p = buf;
+        p = put(p, "\" color=\"");
+        p = rgb(p, l.colour);
+        p = put(p, "\" stroke=\"currentColor\"");
+        p = put(p, svg.empty() ? "/>\n" : ">\n");
+        out_.write(buf, static_cast<std::size_t>(p - buf));
+        if (svg.empty()) continue;
+        svg.write_to(out_);
+        out_.write("</g>\n");
+    }
+    for (const std::string& n : notes_) out_.write(n);
+    if (not_finite_ > 0) {
+        out_.write("<!-- " + std::to_string(not_finite_) +
+                   (not_finite_ == 1 ? " entity not drawn: its geometry is" : " entities not drawn: their geometry is") +
+                   " past what a double holds -->\n");
+    }
+    out_.write("</svg>\n");
+}
+
+}  // namespace dxf::picture
