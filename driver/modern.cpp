@@ -7,6 +7,7 @@
 
 #include "groups/modern/ascii.h"
 #include "groups/modern/binary.h"
+#include "groups/lead_in.h"
 
 #include <cstring>
 #include <string_view>
@@ -15,8 +16,6 @@ namespace dxf::modern {
 
 namespace {
 
-constexpr std::string_view kSentinel = "AutoCAD Binary DXF";
-constexpr std::size_t kLeadIn = 22;  // the sentinel, CR, LF, Ctrl-Z and NUL
 
 // Whether a text is the name: a length test, then a compare of a fixed
 // size, which the compiler does in place (a code 0 of a section is tested
@@ -222,7 +221,7 @@ int read_drawing(const std::string& file, bool several, Source& src, Workspace& 
     Form form = Form::ascii;
     std::string_view rest(lead, got);
     long long offset = 0;
-    if (got >= kSentinel.size() && std::memcmp(lead, kSentinel.data(), kSentinel.size()) == 0) {
+    if (got >= kBinarySentinel.size() && std::memcmp(lead, kBinarySentinel.data(), kBinarySentinel.size()) == 0) {
         // The two bytes after the lead-in are the first record's code:
         // both zero only where codes take two bytes.
         form = got == sizeof lead && lead[kLeadIn] == 0 && lead[kLeadIn + 1] == 0 ? Form::binary_r13

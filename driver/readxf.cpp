@@ -9,13 +9,13 @@
 #include "driver/run.h"
 #include "entities/classic/collector.h"
 #include "groups/classic/reader.h"
+#include "groups/lead_in.h"
 
 namespace dxf {
 
 namespace {
 
-constexpr std::string_view kSentinel = "AutoCAD Binary DXF";
-constexpr long long kFirstRecord = 22;  // the sentinel, then CR, LF, Ctrl-Z and NUL
+constexpr long long kFirstRecord = kLeadIn;
 
 constexpr std::uint64_t kSection = name_key("SECTION"), kEntities = name_key("ENTITIES");
 
@@ -79,8 +79,8 @@ int readxf(const std::string& fname, Opener& opener, Console& con) {
     // them, so the file is read from its first byte without a seek.
     char binsent[20] = {};
     bool ended;
-    std::size_t got = Input::read_lead(*src, true, binsent, kSentinel.size(), ended);
-    r.binary = got == kSentinel.size() && std::strcmp(binsent, kSentinel.data()) == 0;
+    std::size_t got = Input::read_lead(*src, true, binsent, kBinarySentinel.size(), ended);
+    r.binary = got == kBinarySentinel.size() && std::memcmp(binsent, kBinarySentinel.data(), got) == 0;
     if (r.binary) {
         src->close();
         src = opener.open(fname);

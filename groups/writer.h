@@ -17,13 +17,13 @@
 #include <string>
 #include <string_view>
 
+#include "groups/lead_in.h"
 #include "io/hex.h"
 
 namespace dxf {
 
 enum class Form { ascii, classic, r12, r13 };
 
-inline constexpr std::string_view kBinaryLeadIn{"AutoCAD Binary DXF\r\n\x1a\0", 22};
 
 class GroupWriter {
 public:

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "io/hex.h"
 #include "io/nine_digits.h"
 
 namespace dxf::picture {
@@ -30,9 +31,8 @@ char* xy(char* p, Vec2 v) {
 }
 
 char* rgb(char* p, Colour c) {
-    static constexpr char kHex[] = "0123456789abcdef";
     *p++ = '#';
-    for (int shift = 20; shift >= 0; shift -= 4) *p++ = kHex[(c >> shift) & 15];
+    for (int shift = 20; shift >= 0; shift -= 4) *p++ = hex_lower(c >> shift);
     return p;
 }
 

@@ -11,6 +11,7 @@
 #include "groups/codes.h"
 #include "groups/modern/faults.h"
 #include "groups/input.h"
+#include "io/hex.h"
 
 namespace dxf::modern {
 
@@ -74,13 +75,12 @@ long long end_pos(const Reader& r);
 // others as they are.
 template <typename Put>
 void put_shown(std::string_view s, Put put) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     std::size_t from = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         auto u = static_cast<unsigned char>(s[i]);
         if (u >= 0x20 && u != 0x7F) continue;
         put(s.data() + from, i - from);
-        const char esc[4] = {'\\', 'x', kHex[u >> 4], kHex[u & 15]};
+        const char esc[4] = {'\\', 'x', hex_upper(u >> 4), hex_upper(u)};
         put(esc, std::size_t{4});
         from = i + 1;
     }
