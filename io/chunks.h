@@ -3,6 +3,7 @@
 // little, and a mark taken before a piece lets it be taken back.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -15,14 +16,20 @@ namespace dxf {
 
 class Chunks {
 public:
-    // Room for n bytes at the returned pointer; finish with commit().
+    // Room for n bytes at the returned pointer; finish with commit(). The
+    // room is counted by hand at every caller: a debug build checks that
+    // commit() stays within it.
     char* room(std::size_t n) {
         if (chunks_.empty() || chunks_.back().cap - chunks_.back().len < n) grow(n);
         Chunk& c = chunks_.back();
+#ifndef NDEBUG
+        room_end_ = c.data.get() + c.len + n;
+#endif
         return c.data.get() + c.len;
     }
     void commit(char* end) {
         Chunk& c = chunks_.back();
+        assert(end >= c.data.get() + c.len && end <= room_end_);
         auto len = static_cast<std::size_t>(end - c.data.get());
         size_ += len - c.len;
         c.len = len;
@@ -68,6 +75,9 @@ private:
     }
     std::vector<Chunk> chunks_;
     std::size_t size_ = 0;
+#ifndef NDEBUG
+    const char* room_end_ = nullptr;
+#endif
 };
 
 }  // namespace dxf
