@@ -138,11 +138,15 @@ void SvgBackend::begin_shape(Group& g) {
     finite_ = true;
 }
 
-void SvgBackend::end_shape(Group& g) {
-    if (finite_) return;
+// What the shape added to its group, counted before a shape that is not
+// finite is taken back: the budget of blocks counts what was drawn.
+std::size_t SvgBackend::end_shape(Group& g, std::size_t since) {
+    std::size_t added = g.svg.size() - since;
+    if (finite_) return added;
     g.svg.rewind(mark_);
     g.ext = ext_;
     ++not_finite_;
+    return added;
 }
 
 // Whether what is written is finite: geometry that overflows a double
@@ -226,9 +230,7 @@ std::size_t SvgBackend::draw_path(const Path& path) {
     }
     if (!path.ends) return g.svg.size() - before;
     path_end(g.svg, path.fill, path.style.colour);
-    std::size_t added = g.svg.size() - before;
-    end_shape(g);
-    return added;
+    return end_shape(g, before);
 }
 
 std::size_t SvgBackend::draw_conic(const ConicArc& k) {
@@ -287,9 +289,7 @@ std::size_t SvgBackend::draw_conic(const ConicArc& k) {
     }
     p = stroke_end(p, k.style.colour);
     g.svg.commit(p);
-    std::size_t added = g.svg.size() - mark_.size;
-    end_shape(g);
-    return added;
+    return end_shape(g, mark_.size);
 }
 
 std::size_t SvgBackend::draw_dot(const Dot& d) {
@@ -306,9 +306,7 @@ std::size_t SvgBackend::draw_dot(const Dot& d) {
     p = put(p, "h0\" stroke-width=\"3\"");
     p = stroke_end(p, d.style.colour);
     g.svg.commit(p);
-    std::size_t added = g.svg.size() - mark_.size;
-    end_shape(g);
-    return added;
+    return end_shape(g, mark_.size);
 }
 
 std::size_t SvgBackend::draw_text(const Text& t) {
@@ -385,9 +383,7 @@ std::size_t SvgBackend::draw_text(const Text& t) {
         ++line;
     }
     svg.append("</text>\n");
-    std::size_t added = svg.size() - mark_.size;
-    end_shape(g);
-    return added;
+    return end_shape(g, mark_.size);
 }
 
 // Said once for each block, after the drawing. The place of the insert is
