@@ -217,7 +217,6 @@ char* put_point(char* p, const double* g, int code) { return put_point(p, g[code
 
 char* put_bool(char* p, bool b) { return put(p, b ? "true" : "false"); }
 
-char* put_field(char* p, std::string_view key, double v) { return put_number(put(p, key), v); }
 
 bool same_bits(double a, double b) {
     std::uint64_t x, y;
@@ -226,21 +225,66 @@ bool same_bits(double a, double b) {
     return x == y;
 }
 
-// The thickness and the extrusion direction, where they differ from DXF's
-// defaults (bit for bit: a thickness of -0 is the file's).
-char* put_thickness(char* p, const Record& e) {
-    return same_bits(e.real[39], 0.0) ? p : put_field(p, ",\"thickness\":", e.real[39]);
-}
 
-char* put_extrusion(char* p, const Record& e) {
-    const double* x = e.extrusion;
-    if (same_bits(x[0], 0.0) && same_bits(x[1], 0.0) && same_bits(x[2], 1.0)) return p;
-    return put_point(put(p, ",\"extrusion\":"), x[0], x[1], x[2]);
-}
+// The nesting of the object being written: a comma goes before every
+// member but the first of its object and every element but the first of
+// its array, and what is opened is closed, so that the text is well formed
+// by construction. Its state stays with the object while it is held.
+class Levels {
+public:
+    [[gnu::always_inline]] char* open_object(char* p) { return open(p, '{'); }
+    [[gnu::always_inline]] char* open_array(char* p) { return open(p, '['); }
+    [[gnu::always_inline]] char* close_object(char* p) { return close(p, '}'); }
+    [[gnu::always_inline]] char* close_array(char* p) { return close(p, ']'); }
+    // A member of the open object: its key (a name that needs no escape).
+    [[gnu::always_inline]] char* key(char* p, std::string_view k) {
+        p = next(p);
+        *p++ = '"';
+        p = put(p, k);
+        *p++ = '"';
+        *p++ = ':';
+        return p;
+    }
+    // An element of the open array.
+    [[gnu::always_inline]] char* item(char* p) { return next(p); }
+    // Whether every object and array opened has been closed.
+    bool whole() const { return depth_ == 0; }
+
+private:
+    static constexpr int kDepth = 8;
+    [[gnu::always_inline]] char* open(char* p, char bracket) {
+        assert(depth_ < kDepth);
+        opened_[depth_++] = false;
+        *p++ = bracket;
+        return p;
+    }
+    [[gnu::always_inline]] char* close(char* p, char bracket) {
+        assert(depth_ > 0);
+        --depth_;
+        *p++ = bracket;
+        return p;
+    }
+    [[gnu::always_inline]] char* next(char* p) {
+        assert(depth_ > 0);
+        bool& any = opened_[depth_ - 1];
+        if (any) *p++ = ',';
+        any = true;
+        return p;
+    }
+    bool opened_[kDepth] = {};  // whether the level has a member or element yet
+    int depth_ = 0;
+};
 
 // Writes values into a buffer, strings decoded by the drawing's decoder.
 class Writer {
 public:
+    Levels lv;
+    // A member's key, written as it is.
+    void key(std::string_view k) {
+        char* p = begin(k.size() + 4);
+        end(lv.key(p, k));
+    }
+    [[gnu::always_inline]] char* key(char* p, std::string_view k) { return lv.key(p, k); }
     // The drawing's decoder, set when a drawing begins.
     TextDecoder* dec = nullptr;
     Buffer* b = nullptr;
@@ -362,119 +406,129 @@ private:
     std::string scratch_, joined_;
 };
 
+[[gnu::always_inline]] inline char* put_field(Writer& w, char* p, std::string_view key, double v) {
+    return put_number(w.key(p, key), v);
+}
+
+// The thickness and the extrusion direction, where they differ from DXF's
+// defaults (bit for bit: a thickness of -0 is the file's).
+char* put_thickness(Writer& w, char* p, const Record& e) {
+    return same_bits(e.real[39], 0.0) ? p : put_field(w, p, "thickness", e.real[39]);
+}
+
+char* put_extrusion(Writer& w, char* p, const Record& e) {
+    const double* x = e.extrusion;
+    if (same_bits(x[0], 0.0) && same_bits(x[1], 0.0) && same_bits(x[2], 1.0)) return p;
+    return put_point(w.key(p, "extrusion"), x[0], x[1], x[2]);
+}
+
 void point(const Record& e, Writer& w) {
     char* p = w.begin();
-    p = put_point(put(p, ",\"location\":"), e.real, 10);
-    p = put_thickness(p, e);
-    w.end(put_extrusion(p, e));
+    p = put_point(w.key(p, "location"), e.real, 10);
+    p = put_thickness(w, p, e);
+    w.end(put_extrusion(w, p, e));
 }
 
 void line(const Record& e, Writer& w) {
     char* p = w.begin();
-    p = put_point(put(p, ",\"start\":"), e.real, 10);
-    p = put_point(put(p, ",\"end\":"), e.real, 11);
-    p = put_thickness(p, e);
-    w.end(put_extrusion(p, e));
+    p = put_point(w.key(p, "start"), e.real, 10);
+    p = put_point(w.key(p, "end"), e.real, 11);
+    p = put_thickness(w, p, e);
+    w.end(put_extrusion(w, p, e));
 }
 
 void circle(const Record& e, Writer& w) {
     char* p = w.begin();
-    p = put_point(put(p, ",\"center\":"), e.real, 10);
-    p = put_field(p, ",\"radius\":", e.real[40]);
-    p = put_thickness(p, e);
-    w.end(put_extrusion(p, e));
+    p = put_point(w.key(p, "center"), e.real, 10);
+    p = put_field(w, p, "radius", e.real[40]);
+    p = put_thickness(w, p, e);
+    w.end(put_extrusion(w, p, e));
 }
 
 void arc(const Record& e, Writer& w) {
     char* p = w.begin();
-    p = put_point(put(p, ",\"center\":"), e.real, 10);
-    p = put_field(p, ",\"radius\":", e.real[40]);
-    p = put_field(p, ",\"start_angle\":", e.real[50]);
-    p = put_field(p, ",\"end_angle\":", e.real[51]);
-    p = put_thickness(p, e);
-    w.end(put_extrusion(p, e));
+    p = put_point(w.key(p, "center"), e.real, 10);
+    p = put_field(w, p, "radius", e.real[40]);
+    p = put_field(w, p, "start_angle", e.real[50]);
+    p = put_field(w, p, "end_angle", e.real[51]);
+    p = put_thickness(w, p, e);
+    w.end(put_extrusion(w, p, e));
 }
 
 void text(const Record& e, Writer& w) {
-    w.raw(",\"text\":");
+    w.key("text");
     w.text(e.text[1]);
     char* p = w.begin();
-    p = put_point(put(p, ",\"insert\":"), e.real, 10);
-    p = put_field(p, ",\"height\":", e.real[40]);
-    p = put_field(p, ",\"rotation\":", e.real[50]);
-    p = put_thickness(p, e);
-    w.end(put_extrusion(p, e));
+    p = put_point(w.key(p, "insert"), e.real, 10);
+    p = put_field(w, p, "height", e.real[40]);
+    p = put_field(w, p, "rotation", e.real[50]);
+    p = put_thickness(w, p, e);
+    w.end(put_extrusion(w, p, e));
 }
 
 // The vertices are held in the record, each with the elevation (38) as Z.
 void lwpolyline(const Record& e, Writer& w) {
     char* p = w.begin();
-    p = put_bool(put(p, ",\"closed\":"), e.integer[70] & 1);
-    p = put_thickness(p, e);
-    p = put_extrusion(p, e);
-    p = put(p, ",\"vertices\":[");
+    p = put_bool(w.key(p, "closed"), e.integer[70] & 1);
+    p = put_thickness(w, p, e);
+    p = put_extrusion(w, p, e);
+    p = w.lv.open_array(w.key(p, "vertices"));
     w.end(p);
     double z = e.real[38];
-    bool first = true;
     for (const Vertex& v : e.vertices) {
         p = w.begin(4 * kNumber + 32);
-        if (!first) *p++ = ',';
-        first = false;
-        p = put_point(put(p, "{\"location\":"), v.x, v.y, z);
-        p = put_field(p, ",\"bulge\":", v.bulge);
-        *p++ = '}';
+        p = w.lv.open_object(w.lv.item(p));
+        p = put_point(w.key(p, "location"), v.x, v.y, z);
+        p = put_field(w, p, "bulge", v.bulge);
+        p = w.lv.close_object(p);
         w.end(p);
     }
-    w.raw("]");
+    w.end(w.lv.close_array(w.begin(1)));
 }
 
 void face(const Record& e, Writer& w) {
     char* p = w.begin();
-    p = put(p, ",\"corners\":[");
-    for (int i = 0; i < 4; ++i) {
-        if (i) *p++ = ',';
-        p = put_point(p, e.real, 10 + i);
-    }
-    p = put(p, "],\"invisible_edges\":[");
-    bool first = true;
+    p = w.lv.open_array(w.key(p, "corners"));
+    for (int i = 0; i < 4; ++i) p = put_point(w.lv.item(p), e.real, 10 + i);
+    p = w.lv.close_array(p);
+    p = w.lv.open_array(w.key(p, "invisible_edges"));
     for (int i = 0; i < 4; ++i) {
         if (!(e.integer[70] & (1 << i))) continue;
-        if (!first) *p++ = ',';
-        first = false;
+        p = w.lv.item(p);
         *p++ = static_cast<char>('1' + i);
     }
-    *p++ = ']';
+    p = w.lv.close_array(p);
     w.end(p);
 }
 
 // Its attributes follow from the sequence, if any.
 void insert(const Record& e, Writer& w) {
-    w.raw(",\"block\":");
+    w.key("block");
     w.text(e.text[2]);
     char* p = w.begin();
-    p = put_point(put(p, ",\"insert\":"), e.real, 10);
-    p = put_point(put(p, ",\"scale\":"), e.real[41], e.real[42], e.real[43]);
-    p = put_field(p, ",\"rotation\":", e.real[50]);
-    w.end(put_extrusion(p, e));
+    p = put_point(w.key(p, "insert"), e.real, 10);
+    p = put_point(w.key(p, "scale"), e.real[41], e.real[42], e.real[43]);
+    p = put_field(w, p, "rotation", e.real[50]);
+    w.end(put_extrusion(w, p, e));
 }
 
 void mtext(const Record& e, Writer& w) {
-    w.raw(",\"text\":");
+    w.key("text");
     w.text(e.text[3], e.text[1]);
     char* p = w.begin();
-    p = put_point(put(p, ",\"insert\":"), e.real, 10);
-    p = put_field(p, ",\"height\":", e.real[40]);
-    w.end(put_extrusion(p, e));
+    p = put_point(w.key(p, "insert"), e.real, 10);
+    p = put_field(w, p, "height", e.real[40]);
+    w.end(put_extrusion(w, p, e));
 }
 
 void ellipse(const Record& e, Writer& w) {
     char* p = w.begin();
-    p = put_point(put(p, ",\"center\":"), e.real, 10);
-    p = put_point(put(p, ",\"major_axis\":"), e.real, 11);
-    p = put_field(p, ",\"ratio\":", e.real[40]);
-    p = put_field(p, ",\"start_parameter\":", e.real[41]);
-    p = put_field(p, ",\"end_parameter\":", e.real[42]);
-    w.end(put_extrusion(p, e));
+    p = put_point(w.key(p, "center"), e.real, 10);
+    p = put_point(w.key(p, "major_axis"), e.real, 11);
+    p = put_field(w, p, "ratio", e.real[40]);
+    p = put_field(w, p, "start_parameter", e.real[41]);
+    p = put_field(w, p, "end_parameter", e.real[42]);
+    w.end(put_extrusion(w, p, e));
 }
 
 using Values = void (*)(const Record&, Writer&);
@@ -512,16 +566,16 @@ public:
 
     void begin_drawing(const DrawingInfo& info) {
         w_.dec = info.decoder;
+        w_.lv = Levels{};  // an object that a fault cut is left open
         seq_ = Seq::none;
         written_ = false;
         form_ = info.form;
-        pos_key_ = info.form == Form::ascii ? ",\"line\":" : ",\"offset\":";
+        pos_key_ = info.form == Form::ascii ? "line" : "offset";
         Buffer name;
         w_.b = &name;
         w_.name(info.file);
         file_.assign(name.view());
-        head_file_.clear();
-        if (info.several) head_file_.append(",\"file\":").append(file_);
+        several_ = info.several;
     }
 
     void header(const Header& h) {
@@ -544,12 +598,15 @@ public:
         obj_.clear();
         w_.b = &obj_;
         head(e);
-        if (row.values)
+        if (row.values) {
             row.values(e, w_);
-        else
-            w_.raw(",\"reported\":false");
-        if (e.type == Kind::insert) w_.raw(",\"attributes\":[]");
-        w_.raw("}\n");
+        } else {
+            w_.key("reported");
+            w_.raw("false");
+        }
+        char* p = w_.begin(32);
+        if (e.type == Kind::insert) p = w_.lv.close_array(w_.lv.open_array(w_.key(p, "attributes")));
+        w_.end(line_end(p));
         out_.write(obj_.view());
     }
 
@@ -571,47 +628,51 @@ private:
         written_ = true;
         obj_.clear();
         w_.b = &obj_;
-        w_.raw("{\"kind\":\"drawing\",\"file\":");
+        w_.end(w_.lv.open_object(w_.begin(1)));
+        w_.key("kind");
+        w_.raw("\"drawing\"");
+        w_.key("file");
         w_.raw(file_);
-        w_.raw(",\"form\":\"");
+        w_.key("form");
+        w_.raw("\"");
         w_.raw(kForms[static_cast<int>(form_)]);
         w_.raw("\"");
         if (h) {
             if (h->has_acadver) {
-                w_.raw(",\"version\":");
+                w_.key("version");
                 w_.text(h->acadver);
             }
             char* p = w_.begin();
-            if (h->has_insunits) p = put_integer(put(p, ",\"units\":"), h->insunits);
+            if (h->has_insunits) p = put_integer(w_.key(p, "units"), h->insunits);
             w_.end(p);
             if (h->has_codepage) {
-                w_.raw(",\"codepage\":");
+                w_.key("codepage");
                 w_.text(h->codepage);
             }
             p = w_.begin();
-            if (h->has_extmin) p = put_point(put(p, ",\"extmin\":"), h->extmin[0], h->extmin[1], h->extmin[2]);
-            if (h->has_extmax) p = put_point(put(p, ",\"extmax\":"), h->extmax[0], h->extmax[1], h->extmax[2]);
+            if (h->has_extmin) p = put_point(w_.key(p, "extmin"), h->extmin[0], h->extmin[1], h->extmin[2]);
+            if (h->has_extmax) p = put_point(w_.key(p, "extmax"), h->extmax[0], h->extmax[1], h->extmax[2]);
             w_.end(p);
         }
-        w_.raw("}\n");
+        w_.end(line_end(w_.begin(2)));
         out_.write(obj_.view());
     }
 
     // kind, file, line or offset, handle, layer: the keys every entity
     // object begins with.
     void head(const Record& e) {
-        w_.raw("{\"kind\":");
+        w_.end(w_.key(w_.lv.open_object(w_.begin(16)), "kind"));
         w_.text(e.kind);
-        char* p = w_.begin(head_file_.size() + 48);
-        p = put(p, head_file_);
-        p = put_integer(put(p, pos_key_), e.pos);
+        char* p = w_.begin(file_.size() + 48);
+        if (several_) p = put(w_.key(p, "file"), file_);
+        p = put_integer(w_.key(p, pos_key_), e.pos);
         w_.end(p);
         if (e.has(5)) {
-            w_.raw(",\"handle\":");
+            w_.key("handle");
             w_.text(e.handle());
         }
         if (e.has(8)) {
-            w_.raw(",\"layer\":");
+            w_.key("layer");
             w_.text(e.layer());
         }
     }
@@ -619,7 +680,6 @@ private:
     void begin_sequence(Seq s, const Record& e) {
         seq_ = s;
         seq_head_.clear();
-        items_.clear();
         vertices_.clear();
         faces_.clear();
         w_.b = &seq_head_;
@@ -635,19 +695,19 @@ private:
         polyface_ = e.seq.form == PolylineForm::polyface;
         indices_.clear();
         char* p = w_.begin();
-        p = put_bool(put(p, ",\"closed\":"), flags & 1);
+        p = put_bool(w_.key(p, "closed"), flags & 1);
         if (mesh_) {
-            p = put_integer(put(p, ",\"m\":"), e.integer[71]);
-            p = put_integer(put(p, ",\"n\":"), e.integer[72]);
-            p = put_bool(put(p, ",\"m_closed\":"), flags & 1);
-            p = put_bool(put(p, ",\"n_closed\":"), flags & 32);
-            p = put_integer(put(p, ",\"surface\":"), e.integer[75]);
+            p = put_integer(w_.key(p, "m"), e.integer[71]);
+            p = put_integer(w_.key(p, "n"), e.integer[72]);
+            p = put_bool(w_.key(p, "m_closed"), flags & 1);
+            p = put_bool(w_.key(p, "n_closed"), flags & 32);
+            p = put_integer(w_.key(p, "surface"), e.integer[75]);
         } else if (polyface_) {
-            p = put_integer(put(p, ",\"vertex_count\":"), e.integer[71]);
-            p = put_integer(put(p, ",\"face_count\":"), e.integer[72]);
+            p = put_integer(w_.key(p, "vertex_count"), e.integer[71]);
+            p = put_integer(w_.key(p, "face_count"), e.integer[72]);
         }
-        p = put_thickness(p, e);
-        w_.end(put_extrusion(p, e));
+        p = put_thickness(w_, p, e);
+        w_.end(put_extrusion(w_, p, e));
     }
 
     // A polyline's vertices and faces are held as numbers until it is
@@ -662,81 +722,86 @@ private:
         if (mesh_) indices_.push_back(MeshIndex{e.seq.m, e.seq.n});
     }
 
+    // An INSERT's object is held with its attributes, as they come, until
+    // its sequence ends.
     void begin_insert(const Record& e) {
         begin_sequence(Seq::insert, e);
         insert(e, w_);
+        w_.end(w_.lv.open_array(w_.key(w_.begin(16), "attributes")));
     }
 
     void attrib(const Record& e) {
-        w_.b = &items_;
-        w_.raw(items_.empty() ? "{\"tag\":" : ",{\"tag\":");
+        w_.b = &seq_head_;
+        w_.end(w_.key(w_.lv.open_object(w_.lv.item(w_.begin(16))), "tag"));
         w_.text(e.text[2]);
-        w_.raw(",\"text\":");
+        w_.key("text");
         w_.text(e.text[1]);
-        w_.raw("}");
+        w_.end(w_.lv.close_object(w_.begin(1)));
     }
 
     void flush_sequence() {
         if (seq_ == Seq::none) return;
-        out_.write(seq_head_.view());
         if (seq_ == Seq::polyline) {
+            out_.write(seq_head_.view());
             write_vertices();
+            out_.end(line_end(out_.begin(2)));
         } else {
-            out_.write(",\"attributes\":[");
-            out_.write(items_.view());
-            out_.write("]");
+            w_.b = &seq_head_;
+            w_.end(line_end(w_.lv.close_array(w_.begin(3))));
+            out_.write(seq_head_.view());
         }
-        out_.write("}\n");
         seq_ = Seq::none;
     }
 
-    // A polygon mesh's vertices with their [m,n]; a polyface mesh's faces with their vertex indices as the file
-    // has them (negative for an invisible edge), the 0s (no vertex) left
-    // out. Once per sequence: kept out of the dispatch of every entity.
+    // The end of an object, which ends its line.
+    char* line_end(char* p) {
+        p = w_.lv.close_object(p);
+        assert(w_.lv.whole());
+        *p++ = '\n';
+        return p;
+    }
+
+    // A polygon mesh's vertices with their [m,n]; a polyface mesh's faces
+    // with their vertex indices as the file has them (negative for an
+    // invisible edge), the 0s (no vertex) left out. Once per sequence: kept
+    // out of the dispatch of every entity.
     [[gnu::noinline]] void write_vertices() {
-        out_.write(",\"vertices\":[");
+        Levels& lv = w_.lv;
+        out_.end(lv.open_array(lv.key(out_.begin(16), "vertices")));
         const MeshIndex* mi = indices_.begin();
         // A few vertices to each stretch of the stream's room.
-        constexpr std::size_t kVertex = 6 * kNumber + 48, kStretch = 16;
+        constexpr std::size_t kVertex = 6 * kNumber + 64, kStretch = 16;
         const HeldVertex *v = vertices_.begin(), *end = vertices_.end();
         while (v != end) {
             const HeldVertex* stop = end - v > static_cast<std::ptrdiff_t>(kStretch) ? v + kStretch : end;
             char* p = out_.begin(kStretch * kVertex);
             for (; v != stop; ++v) {
-                if (v != vertices_.begin()) *p++ = ',';
-                *p++ = '{';
+                p = lv.open_object(lv.item(p));
                 if (mesh_) {
-                    p = put(p, "\"index\":[");
-                    p = put_integer(p, mi->m);
-                    *p++ = ',';
-                    p = put_integer(p, mi->n);
-                    p = put(p, "],");
+                    p = lv.open_array(lv.key(p, "index"));
+                    p = put_integer(lv.item(p), mi->m);
+                    p = put_integer(lv.item(p), mi->n);
+                    p = lv.close_array(p);
                     ++mi;
                 }
-                p = put_point(put(p, "\"location\":"), v->x, v->y, v->z);
-                p = put_field(p, ",\"bulge\":", v->bulge);
-                *p++ = '}';
+                p = put_point(lv.key(p, "location"), v->x, v->y, v->z);
+                p = put_number(lv.key(p, "bulge"), v->bulge);
+                p = lv.close_object(p);
             }
             out_.end(p);
         }
-        out_.write("]");
+        out_.end(lv.close_array(out_.begin(1)));
         if (!polyface_) return;
-        out_.write(",\"faces\":[");
-        for (std::size_t k = 0; k < faces_.size(); ++k) {
-            char* p = out_.begin(5 * kNumber);
-            if (k) *p++ = ',';
-            *p++ = '[';
-            bool first = true;
-            for (std::int16_t index : faces_[k].index) {
-                if (index == 0) continue;
-                if (!first) *p++ = ',';
-                first = false;
-                p = put_integer(p, index);
-            }
-            *p++ = ']';
+        out_.end(lv.open_array(lv.key(out_.begin(16), "faces")));
+        for (const Face& f : faces_) {
+            char* p = out_.begin(5 * kNumber + 8);
+            p = lv.open_array(lv.item(p));
+            for (std::int16_t index : f.index)
+                if (index != 0) p = put_integer(lv.item(p), index);
+            p = lv.close_array(p);
             out_.end(p);
         }
-        out_.write("]");
+        out_.end(lv.close_array(out_.begin(1)));
     }
 
     Stream& out_;
@@ -744,13 +809,14 @@ private:
     Form form_ = Form::ascii;
     bool written_ = false;    // the drawing's object
     std::string file_;        // the file name as a JSON string
-    std::string head_file_;   // ,"file":NAME with several drawings, else empty
-    std::string_view pos_key_;
+    bool several_ = false;    // every object names its file
+    std::string_view pos_key_;  // "line" or "offset"
     Buffer obj_;              // the object being written, on its way to out_
-    // The open sequence: its object so far, an INSERT's attributes as they
-    // are written, a polyline's vertices and a polyface mesh's faces.
+    // The open sequence: its object so far (an INSERT's with its attributes
+    // as they are written), a polyline's vertices and a polyface mesh's
+    // faces.
     Seq seq_ = Seq::none;
-    Buffer seq_head_, items_;
+    Buffer seq_head_;
     struct HeldVertex {
         double x, y, z, bulge;
     };
