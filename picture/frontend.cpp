@@ -534,6 +534,8 @@ struct Frontend::Drawing {
             break;
         }
         case Kind::other:
+        case Kind::xline:  // infinite: no picture holds it
+        case Kind::ray:
         case Kind::attdef:
         case Kind::shape:
         case Kind::block:

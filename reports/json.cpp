@@ -501,6 +501,42 @@ void face(const Record& e, Writer& w) {
     w.end(p);
 }
 
+// SOLID and TRACE: their four corners as the file has them, in their own
+// coordinate system.
+void corners(const Record& e, Writer& w) {
+    char* p = w.begin();
+    for (int i = 0; i < 4; ++i) {
+        static constexpr std::string_view kKeys[] = {"vtx0", "vtx1", "vtx2", "vtx3"};
+        p = put_point(w.key(p, kKeys[i]), e.real, 10 + i);
+    }
+    p = put_thickness(w, p, e);
+    w.end(put_extrusion(w, p, e));
+}
+
+// XLINE and RAY: a point and the unit vector along which they run, in
+// world coordinates.
+void line_of(const Record& e, Writer& w) {
+    char* p = w.begin();
+    p = put_point(w.key(p, "start"), e.real, 10);
+    w.end(put_point(w.key(p, "unit_vector"), e.real, 11));
+}
+
+// A DIMENSION: the block that draws it, its definition point and the
+// middle of its text, its type (70) as the file has it and its text (1),
+// where "<>" stands for the measurement.
+void dimension(const Record& e, Writer& w) {
+    w.key("block");
+    w.text(e.text[2]);
+    char* p = w.begin();
+    p = put_point(w.key(p, "defpoint"), e.real, 10);
+    p = put_point(w.key(p, "text_midpoint"), e.real, 11);
+    p = put_integer(w.key(p, "dimtype"), e.integer[70]);
+    w.end(p);
+    w.key("text");
+    w.text(e.text[1]);
+    w.end(put_extrusion(w, w.begin(), e));
+}
+
 // Its attributes follow from the sequence, if any.
 void insert(const Record& e, Writer& w) {
     w.key("block");
@@ -546,8 +582,9 @@ constexpr Row kRows[] = {
     {Kind::text, text},          {Kind::attdef, nullptr},   {Kind::attrib, nullptr},
     {Kind::shape, nullptr},      {Kind::mtext, mtext},      {Kind::lwpolyline, lwpolyline},
     {Kind::polyline, nullptr},   {Kind::vertex, nullptr},   {Kind::seqend, nullptr},
-    {Kind::face, face},          {Kind::solid, nullptr},    {Kind::trace, nullptr},
-    {Kind::spline, nullptr},     {Kind::insert, insert},    {Kind::dimension, nullptr},
+    {Kind::face, face},          {Kind::solid, corners},    {Kind::trace, corners},
+    {Kind::spline, nullptr},     {Kind::insert, insert},    {Kind::dimension, dimension},
+    {Kind::xline, line_of},      {Kind::ray, line_of},
     {Kind::block, nullptr},      {Kind::endblk, nullptr},   {Kind::layer, nullptr},
     {Kind::other, nullptr},
 };

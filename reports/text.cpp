@@ -55,6 +55,25 @@ void text(const Record& e, Stream& out) {
     out.end(p);
 }
 
+// An ATTRIB, inside its INSERT's sequence or not: its tag (2) and its
+// value (1), shown as TEXT's is, and where it stands.
+void attrib(const Record& e, Stream& out) {
+    const double* g = e.real;
+    out.write("Attribute: ");
+    write_shown(out, e.text[2]);
+    out.write(" = \"");
+    write_shown(out, e.text[1]);
+    char* p = out.begin();
+    p = put(p, "\"\n           at x = ");
+    p = put3(p, g[10], " y = ", g[20], " z = ", g[30]);
+    p = put(p, " height = ");
+    p = format_g(p, g[40]);
+    p = put(p, " rotation = ");
+    p = format_g(p, g[50]);
+    *p++ = '\n';
+    out.end(p);
+}
+
 // The head of a plain polyline, LWPOLYLINE included.
 char* plain_head(char* p, int flags, const Record& e) {
     p = polyline_text(p, flags, e.extrusion, e.real[39]);
@@ -239,11 +258,12 @@ struct Row {
 constexpr Row kRows[] = {
     {Kind::line, line},         {Kind::line3d, ignored},      {Kind::point, point},
     {Kind::circle, circle},     {Kind::arc, arc},             {Kind::ellipse, ellipse},
-    {Kind::text, text},         {Kind::attdef, ignored},      {Kind::attrib, ignored},
+    {Kind::text, text},         {Kind::attdef, ignored},      {Kind::attrib, attrib},
     {Kind::shape, ignored},     {Kind::mtext, mtext},         {Kind::lwpolyline, lwpolyline},
     {Kind::polyline, polyline}, {Kind::vertex, vertex},       {Kind::seqend, seqend},
     {Kind::face, face},         {Kind::solid, solid},         {Kind::trace, trace},
     {Kind::spline, ignored},    {Kind::insert, insert},       {Kind::dimension, ignored},
+    {Kind::xline, ignored},     {Kind::ray, ignored},
     {Kind::block, ignored},     {Kind::endblk, ignored},      {Kind::layer, ignored},
     {Kind::other, ignored},
 };

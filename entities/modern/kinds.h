@@ -14,7 +14,7 @@ namespace dxf::modern {
 
 enum class Kind : std::uint8_t {
     line, line3d, point, circle, arc, ellipse, text, attdef, attrib, shape, mtext, lwpolyline,
-    polyline, vertex, seqend, face, solid, trace, spline, insert, dimension, block, endblk, layer,
+    polyline, vertex, seqend, face, solid, trace, spline, insert, dimension, xline, ray, block, endblk, layer,
     other,  // every name without a row, compared byte for byte: "line" and "TEXT " too
 };
 
@@ -90,6 +90,8 @@ inline constexpr KindRow kKinds[] = {
     {Kind::spline, "SPLINE", Defaults::none, CollectorRule::spline},
     {Kind::insert, "INSERT", Defaults::insert, CollectorRule::none, Role::insert},
     {Kind::dimension, "DIMENSION"},
+    {Kind::xline, "XLINE"},
+    {Kind::ray, "RAY"},
     {Kind::block, "BLOCK"},
     {Kind::endblk, "ENDBLK"},
     {Kind::layer, "LAYER"},

@@ -1,0 +1,114 @@
+--json writes the values of SOLID and TRACE (their four corners vtx0 to
+vtx3, 10-30 to 13-33, with thickness and extrusion where not the
+defaults), XLINE and RAY (start 10-30, unit_vector 11-31) and DIMENSION
+(block 2, defpoint 10-30, text_midpoint 11-31, dimtype 70, text 1).
+=== args
+--json
+in
+=== in.dxf
+  0
+SECTION
+  2
+ENTITIES
+  0
+SOLID
+  5
+1A
+ 10
+0
+ 20
+0
+ 11
+4
+ 21
+0
+ 12
+0
+ 22
+3
+ 13
+4
+ 23
+3
+ 30
+1.5
+ 39
+0.25
+  0
+TRACE
+ 10
+1
+ 20
+2
+ 11
+3
+ 21
+4.125
+ 12
+5
+ 22
+6
+210
+0
+220
+0
+230
+-1
+  0
+XLINE
+ 10
+1
+ 20
+1
+ 30
+0
+ 11
+0.6
+ 21
+0.8
+ 31
+0
+  0
+RAY
+ 10
+-2
+ 20
+0
+ 11
+0
+ 21
+0
+ 31
+1
+  0
+DIMENSION
+  8
+DIMS
+  2
+*D1
+ 10
+10
+ 20
+0
+ 11
+5
+ 21
+1.25
+ 70
+32
+  1
+<> mm
+  3
+STANDARD
+  0
+ENDSEC
+  0
+EOF
+=== out
+{"kind":"drawing","file":"in.dxf","form":"ascii"}
+{"kind":"SOLID","line":5,"handle":"1A","vtx0":[0,0,1.5],"vtx1":[4,0,0],"vtx2":[0,3,0],"vtx3":[4,3,0],"thickness":0.25}
+{"kind":"TRACE","line":29,"vtx0":[1,2,0],"vtx1":[3,4.125,0],"vtx2":[5,6,0],"vtx3":[0,0,0],"extrusion":[0,0,-1]}
+{"kind":"XLINE","line":49,"start":[1,1,0],"unit_vector":[0.6,0.8,0]}
+{"kind":"RAY","line":63,"start":[-2,0,0],"unit_vector":[0,0,1]}
+{"kind":"DIMENSION","line":75,"layer":"DIMS","block":"*D1","defpoint":[10,0,0],"text_midpoint":[5,1.25,0],"dimtype":32,"text":"<> mm"}
+
