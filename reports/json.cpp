@@ -612,7 +612,6 @@ public:
         w_.b = &name;
         w_.name(info.file);
         file_.assign(name.view());
-        several_ = info.several;
     }
 
     void header(const Header& h) {
@@ -701,7 +700,7 @@ private:
         w_.end(w_.key(w_.lv.open_object(w_.begin(16)), "kind"));
         w_.text(e.kind);
         char* p = w_.begin(file_.size() + 48);
-        if (several_) p = put(w_.key(p, "file"), file_);
+        p = put(w_.key(p, "file"), file_);
         p = put_integer(w_.key(p, pos_key_), e.pos);
         w_.end(p);
         if (e.has(5)) {
@@ -846,7 +845,6 @@ private:
     Form form_ = Form::ascii;
     bool written_ = false;    // the drawing's object
     std::string file_;        // the file name as a JSON string
-    bool several_ = false;    // every object names its file
     std::string_view pos_key_;  // "line" or "offset"
     Buffer obj_;              // the object being written, on its way to out_
     // The open sequence: its object so far (an INSERT's with its attributes

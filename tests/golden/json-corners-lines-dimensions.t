@@ -106,9 +106,9 @@ ENDSEC
 EOF
 === out
 {"kind":"drawing","file":"in.dxf","form":"ascii"}
-{"kind":"SOLID","line":5,"handle":"1A","vtx0":[0,0,1.5],"vtx1":[4,0,0],"vtx2":[0,3,0],"vtx3":[4,3,0],"thickness":0.25}
-{"kind":"TRACE","line":29,"vtx0":[1,2,0],"vtx1":[3,4.125,0],"vtx2":[5,6,0],"vtx3":[0,0,0],"extrusion":[0,0,-1]}
-{"kind":"XLINE","line":49,"start":[1,1,0],"unit_vector":[0.6,0.8,0]}
-{"kind":"RAY","line":63,"start":[-2,0,0],"unit_vector":[0,0,1]}
-{"kind":"DIMENSION","line":75,"layer":"DIMS","block":"*D1","defpoint":[10,0,0],"text_midpoint":[5,1.25,0],"dimtype":32,"text":"<> mm"}
+{"kind":"SOLID","file":"in.dxf","line":5,"handle":"1A","vtx0":[0,0,1.5],"vtx1":[4,0,0],"vtx2":[0,3,0],"vtx3":[4,3,0],"thickness":0.25}
+{"kind":"TRACE","file":"in.dxf","line":29,"vtx0":[1,2,0],"vtx1":[3,4.125,0],"vtx2":[5,6,0],"vtx3":[0,0,0],"extrusion":[0,0,-1]}
+{"kind":"XLINE","file":"in.dxf","line":49,"start":[1,1,0],"unit_vector":[0.6,0.8,0]}
+{"kind":"RAY","file":"in.dxf","line":63,"start":[-2,0,0],"unit_vector":[0,0,1]}
+{"kind":"DIMENSION","file":"in.dxf","line":75,"layer":"DIMS","block":"*D1","defpoint":[10,0,0],"text_midpoint":[5,1.25,0],"dimtype":32,"text":"<> mm"}
 

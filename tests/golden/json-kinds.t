@@ -336,17 +336,17 @@ ENDSEC
 EOF
 === out
 {"kind":"drawing","file":"in.dxf","form":"ascii","version":"AC1015","units":4,"codepage":"ANSI_1252","extmin":[-1.5,-2,0],"extmax":[100,50.25,3]}
-{"kind":"LINE","line":39,"handle":"1A","layer":"WALLS","start":[1,2,3],"end":[4.5,5,6],"thickness":2.5,"extrusion":[0,0,-1]}
-{"kind":"POINT","line":69,"handle":"1B","layer":"0","location":[7,8,9]}
-{"kind":"CIRCLE","line":81,"handle":"1C","layer":"PIPES","center":[3,3,0],"radius":0.75}
-{"kind":"ARC","line":95,"handle":"1D","layer":"PIPES","center":[0,0,0],"radius":2,"start_angle":30,"end_angle":150}
-{"kind":"TEXT","line":113,"handle":"1E","layer":"NOTES","text":"Room 1","insert":[1,1,0],"height":0.25,"rotation":45}
-{"kind":"LWPOLYLINE","line":131,"handle":"1F","layer":"WALLS","closed":true,"vertices":[{"location":[0,0,2.5],"bulge":0.5},{"location":[4,0,2.5],"bulge":0},{"location":[4,3,2.5],"bulge":-1}]}
-{"kind":"POLYLINE","line":159,"handle":"20","layer":"WALLS","closed":false,"thickness":-0,"vertices":[{"location":[0,0,0],"bulge":0},{"location":[1,1,0],"bulge":0.25}]}
-{"kind":"3DFACE","line":203,"handle":"24","layer":"ROOF","corners":[[0,0,3],[4,0,3],[4,3,4],[0,3,4]],"invisible_edges":[1,3]}
-{"kind":"INSERT","line":235,"handle":"25","layer":"DOORS","block":"DOOR","insert":[5,0,0],"scale":[2,2,1],"rotation":90,"attributes":[]}
-{"kind":"MTEXT","line":255,"handle":"26","layer":"NOTES","text":"First chunk, second chunk, and the end","insert":[2,4,0],"height":0.5,"extrusion":[0,1,0]}
-{"kind":"ELLIPSE","line":281,"handle":"27","layer":"0","center":[0,0,0],"major_axis":[2,0,0],"ratio":0.5,"start_parameter":0,"end_parameter":6.283185307179586}
-{"kind":"SPLINE","line":305,"handle":"28","layer":"0","reported":false}
-{"kind":"line","line":319,"layer":"0","reported":false}
+{"kind":"LINE","file":"in.dxf","line":39,"handle":"1A","layer":"WALLS","start":[1,2,3],"end":[4.5,5,6],"thickness":2.5,"extrusion":[0,0,-1]}
+{"kind":"POINT","file":"in.dxf","line":69,"handle":"1B","layer":"0","location":[7,8,9]}
+{"kind":"CIRCLE","file":"in.dxf","line":81,"handle":"1C","layer":"PIPES","center":[3,3,0],"radius":0.75}
+{"kind":"ARC","file":"in.dxf","line":95,"handle":"1D","layer":"PIPES","center":[0,0,0],"radius":2,"start_angle":30,"end_angle":150}
+{"kind":"TEXT","file":"in.dxf","line":113,"handle":"1E","layer":"NOTES","text":"Room 1","insert":[1,1,0],"height":0.25,"rotation":45}
+{"kind":"LWPOLYLINE","file":"in.dxf","line":131,"handle":"1F","layer":"WALLS","closed":true,"vertices":[{"location":[0,0,2.5],"bulge":0.5},{"location":[4,0,2.5],"bulge":0},{"location":[4,3,2.5],"bulge":-1}]}
+{"kind":"POLYLINE","file":"in.dxf","line":159,"handle":"20","layer":"WALLS","closed":false,"thickness":-0,"vertices":[{"location":[0,0,0],"bulge":0},{"location":[1,1,0],"bulge":0.25}]}
+{"kind":"3DFACE","file":"in.dxf","line":203,"handle":"24","layer":"ROOF","corners":[[0,0,3],[4,0,3],[4,3,4],[0,3,4]],"invisible_edges":[1,3]}
+{"kind":"INSERT","file":"in.dxf","line":235,"handle":"25","layer":"DOORS","block":"DOOR","insert":[5,0,0],"scale":[2,2,1],"rotation":90,"attributes":[]}
+{"kind":"MTEXT","file":"in.dxf","line":255,"handle":"26","layer":"NOTES","text":"First chunk, second chunk, and the end","insert":[2,4,0],"height":0.5,"extrusion":[0,1,0]}
+{"kind":"ELLIPSE","file":"in.dxf","line":281,"handle":"27","layer":"0","center":[0,0,0],"major_axis":[2,0,0],"ratio":0.5,"start_parameter":0,"end_parameter":6.283185307179586}
+{"kind":"SPLINE","file":"in.dxf","line":305,"handle":"28","layer":"0","reported":false}
+{"kind":"line","file":"in.dxf","line":319,"layer":"0","reported":false}
 

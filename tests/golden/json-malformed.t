@@ -37,7 +37,7 @@ ENDSEC
 EOF
 === out
 {"kind":"drawing","file":"in.dxf","form":"ascii"}
-{"kind":"LINE","line":5,"handle":"1","start":[1,0,0],"end":[0,0,0]}
+{"kind":"LINE","file":"in.dxf","line":5,"handle":"1","start":[1,0,0],"end":[0,0,0]}
 
 === err
 in.dxf:25: EOF inside the ENTITIES section

@@ -92,13 +92,13 @@ ENDSEC
 EOF
 === out
 {"kind":"drawing","file":"in.dxf","form":"ascii"}
-{"kind":"POINT","line":5,"location":[0.1,0.2,0.30000000000000004]}
-{"kind":"POINT","line":13,"location":[1.2345678901234567,123456789.12345678,5e-324]}
-{"kind":"POINT","line":21,"location":[2.225073858507201e-308,1e-310,-0]}
-{"kind":"POINT","line":29,"location":[-0,1.7976931348623157e+308,1e+300]}
-{"kind":"POINT","line":37,"location":[1e-300,0,-0]}
-{"kind":"POINT","line":45,"location":[1e+05,123456789012345680,1500]}
-{"kind":"POINT","line":53,"location":[0.5,-7,0.000123]}
-{"kind":"POINT","line":61,"location":[1e-05,33.333333333333336,0]}
-{"kind":"POLYLINE","line":69,"closed":false,"m":32767,"n":-32768,"m_closed":false,"n_closed":false,"surface":-1,"vertices":[]}
+{"kind":"POINT","file":"in.dxf","line":5,"location":[0.1,0.2,0.30000000000000004]}
+{"kind":"POINT","file":"in.dxf","line":13,"location":[1.2345678901234567,123456789.12345678,5e-324]}
+{"kind":"POINT","file":"in.dxf","line":21,"location":[2.225073858507201e-308,1e-310,-0]}
+{"kind":"POINT","file":"in.dxf","line":29,"location":[-0,1.7976931348623157e+308,1e+300]}
+{"kind":"POINT","file":"in.dxf","line":37,"location":[1e-300,0,-0]}
+{"kind":"POINT","file":"in.dxf","line":45,"location":[1e+05,123456789012345680,1500]}
+{"kind":"POINT","file":"in.dxf","line":53,"location":[0.5,-7,0.000123]}
+{"kind":"POINT","file":"in.dxf","line":61,"location":[1e-05,33.333333333333336,0]}
+{"kind":"POLYLINE","file":"in.dxf","line":69,"closed":false,"m":32767,"n":-32768,"m_closed":false,"n_closed":false,"surface":-1,"vertices":[]}
 

@@ -198,7 +198,7 @@ TEST(Modern, LargeEntitiesReportExactly) {
         "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n";
     const std::string drawing =
         "{\"kind\":\"drawing\",\"file\":\"in.dxf\",\"form\":\"ascii\",\"version\":\"AC1015\",\"codepage\":\"ANSI_1252\"}\n";
-    const std::string at = "\"line\":19,\"layer\":\"L\"";
+    const std::string at = "\"file\":\"in.dxf\",\"line\":19,\"layer\":\"L\"";
     struct Case {
         std::string entity, text, json;
     };
