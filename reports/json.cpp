@@ -711,6 +711,24 @@ private:
             w_.key("layer");
             w_.text(e.layer());
         }
+        common(e);
+    }
+
+    // The values every entity may have, where the file states them, as it
+    // states them.
+    void common(const Record& e) {
+        if (e.has(6)) {
+            w_.key("linetype");
+            w_.text(e.linetype());
+        }
+        char* p = w_.begin();
+        if (e.has(62)) p = put_integer(w_.key(p, "color"), e.color());
+        if (e.has_true_color) p = put_integer(w_.key(p, "true_color"), e.true_color());
+        if (e.has_lineweight) p = put_integer(w_.key(p, "lineweight"), e.lineweight());
+        if (e.has(48)) p = put_number(w_.key(p, "ltscale"), e.ltscale());
+        if (e.has(60)) p = put_integer(w_.key(p, "invisible"), e.integer[60]);
+        if (e.has(67)) p = put_integer(w_.key(p, "paperspace"), e.integer[67]);
+        w_.end(p);
     }
 
     void begin_sequence(Seq s, const Record& e) {

@@ -228,8 +228,9 @@ struct Record {
     // 62: 1-255 a colour of the standard table, 0 BYBLOCK, 256 BYLAYER
     // (also where absent); negative on a layer that is off.
     int color() const { return has(62) ? integer[62] : 256; }
-    // 420, 0xRRGGBB, where has_true_color.
-    std::int32_t true_color() const { return true_color_ & 0xFFFFFF; }
+    // 420 as the file has it, where has_true_color: 0xRRGGBB in its low
+    // 24 bits.
+    std::int32_t true_color() const { return true_color_; }
     // 370, hundredths of a millimetre; -1 BYLAYER (also where absent),
     // -2 BYBLOCK, -3 the default.
     int lineweight() const { return has_lineweight ? lineweight_ : -1; }
