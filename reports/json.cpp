@@ -455,13 +455,31 @@ void arc(const Record& e, Writer& w) {
     w.end(put_extrusion(w, p, e));
 }
 
+// A text style's name (7), where the entity names one.
+void put_style(const Record& e, Writer& w) {
+    if (!e.has(7)) return;
+    w.key("style");
+    w.text(e.text[7]);
+}
+
+// A TEXT: where it stands and how it is aligned there (72, 73, and its
+// second point, 11-31, where the file gives one), its style, width factor
+// (41) and oblique angle (51).
 void text(const Record& e, Writer& w) {
     w.key("text");
     w.text(e.text[1]);
     char* p = w.begin();
     p = put_point(w.key(p, "insert"), e.real, 10);
+    if (e.has(11) || e.has(21) || e.has(31)) p = put_point(w.key(p, "align_point"), e.real, 11);
     p = put_field(w, p, "height", e.real[40]);
     p = put_field(w, p, "rotation", e.real[50]);
+    p = put_integer(w.key(p, "halign"), e.integer[72]);
+    p = put_integer(w.key(p, "valign"), e.integer[73]);
+    p = put_field(w, p, "width", e.real[41]);
+    p = put_field(w, p, "oblique", e.real[51]);
+    w.end(p);
+    put_style(e, w);
+    p = w.begin();
     p = put_thickness(w, p, e);
     w.end(put_extrusion(w, p, e));
 }
@@ -545,16 +563,30 @@ void insert(const Record& e, Writer& w) {
     p = put_point(w.key(p, "insert"), e.real, 10);
     p = put_point(w.key(p, "scale"), e.real[41], e.real[42], e.real[43]);
     p = put_field(w, p, "rotation", e.real[50]);
+    p = put_integer(w.key(p, "column_count"), e.integer[70]);
+    p = put_integer(w.key(p, "row_count"), e.integer[71]);
+    p = put_field(w, p, "column_spacing", e.real[44]);
+    p = put_field(w, p, "row_spacing", e.real[45]);
     w.end(put_extrusion(w, p, e));
 }
 
+// An MTEXT: its box's width (41), where its attachment point (71) lies, its
+// direction (11-31) or rotation (50) where the file gives one, its line
+// spacing (44) and style.
 void mtext(const Record& e, Writer& w) {
     w.key("text");
     w.text(e.text[3], e.text[1]);
     char* p = w.begin();
     p = put_point(w.key(p, "insert"), e.real, 10);
     p = put_field(w, p, "height", e.real[40]);
-    w.end(put_extrusion(w, p, e));
+    p = put_field(w, p, "width", e.real[41]);
+    p = put_integer(w.key(p, "attachment_point"), e.has(71) ? e.integer[71] : 1);
+    if (e.has(11) || e.has(21) || e.has(31)) p = put_point(w.key(p, "text_direction"), e.real, 11);
+    if (e.has(50)) p = put_field(w, p, "rotation", e.real[50]);
+    p = put_field(w, p, "line_spacing_factor", e.has(44) ? e.real[44] : 1.0);
+    w.end(p);
+    put_style(e, w);
+    w.end(put_extrusion(w, w.begin(), e));
 }
 
 void ellipse(const Record& e, Writer& w) {
@@ -749,7 +781,9 @@ private:
         polyface_ = e.seq.form == PolylineForm::polyface;
         indices_.clear();
         char* p = w_.begin();
+        p = put_integer(w_.key(p, "flags"), flags);
         p = put_bool(w_.key(p, "closed"), flags & 1);
+        if (e.seq.form == PolylineForm::plane) p = put_field(w_, p, "elevation", e.real[30]);
         if (mesh_) {
             p = put_integer(w_.key(p, "m"), e.integer[71]);
             p = put_integer(w_.key(p, "n"), e.integer[72]);
@@ -790,6 +824,13 @@ private:
         w_.text(e.text[2]);
         w_.key("text");
         w_.text(e.text[1]);
+        char* p = w_.begin();
+        p = put_point(w_.key(p, "insert"), e.real, 10);
+        p = put_field(w_, p, "height", e.real[40]);
+        p = put_field(w_, p, "rotation", e.real[50]);
+        p = put_bool(w_.key(p, "invisible"), e.integer[70] & 1);
+        w_.end(p);
+        put_style(e, w_);
         w_.end(w_.lv.close_object(w_.begin(1)));
     }
 

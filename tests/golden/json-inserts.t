@@ -112,12 +112,12 @@ ENDSEC
 EOF
 === out
 {"kind":"drawing","file":"in.dxf","form":"ascii"}
-{"kind":"INSERT","file":"in.dxf","line":5,"handle":"40","layer":"DOORS","block":"DOOR","insert":[1,2,0],"scale":[1,1,1],"rotation":0,"attributes":[{"tag":"WIDTH","text":"900"},{"tag":"FIRE","text":""}]}
-{"kind":"INSERT","file":"in.dxf","line":49,"handle":"44","block":"BOLT","insert":[3,0,0],"scale":[1,1,1],"rotation":0,"attributes":[]}
+{"kind":"INSERT","file":"in.dxf","line":5,"handle":"40","layer":"DOORS","block":"DOOR","insert":[1,2,0],"scale":[1,1,1],"rotation":0,"column_count":1,"row_count":1,"column_spacing":0,"row_spacing":0,"attributes":[{"tag":"WIDTH","text":"900","insert":[1,2,0],"height":0,"rotation":0,"invisible":false},{"tag":"FIRE","text":"","insert":[0,0,0],"height":0,"rotation":0,"invisible":false}]}
+{"kind":"INSERT","file":"in.dxf","line":49,"handle":"44","block":"BOLT","insert":[3,0,0],"scale":[1,1,1],"rotation":0,"column_count":1,"row_count":1,"column_spacing":0,"row_spacing":0,"attributes":[]}
 {"kind":"ATTRIB","file":"in.dxf","line":57,"handle":"45","reported":false}
-{"kind":"INSERT","file":"in.dxf","line":65,"handle":"46","block":"TAG","insert":[0,0,0],"scale":[1,1,1],"rotation":0,"attributes":[{"tag":"NO","text":"7"}]}
+{"kind":"INSERT","file":"in.dxf","line":65,"handle":"46","block":"TAG","insert":[0,0,0],"scale":[1,1,1],"rotation":0,"column_count":1,"row_count":1,"column_spacing":0,"row_spacing":0,"attributes":[{"tag":"NO","text":"7","insert":[0,0,0],"height":0,"rotation":0,"invisible":false}]}
 {"kind":"LINE","file":"in.dxf","line":79,"handle":"47","start":[0,0,0],"end":[1,0,0]}
 {"kind":"SEQEND","file":"in.dxf","line":85,"handle":"48","reported":false}
-{"kind":"INSERT","file":"in.dxf","line":89,"handle":"49","block":"TAG","insert":[0,0,0],"scale":[1,1,1],"rotation":0,"attributes":[]}
+{"kind":"INSERT","file":"in.dxf","line":89,"handle":"49","block":"TAG","insert":[0,0,0],"scale":[1,1,1],"rotation":0,"column_count":1,"row_count":1,"column_spacing":0,"row_spacing":0,"attributes":[]}
 {"kind":"VERTEX","file":"in.dxf","line":97,"handle":"4A","reported":false}
 

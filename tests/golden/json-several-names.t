@@ -173,17 +173,17 @@ ENDSEC
 EOF
 === out
 {"kind":"drawing","file":"in.dxf","form":"ascii","version":"AC1015","codepage":"ANSI_1251"}
-{"kind":"TEXT","file":"in.dxf","line":19,"text":"Москва","insert":[0,0,0],"height":0,"rotation":0}
+{"kind":"TEXT","file":"in.dxf","line":19,"text":"Москва","insert":[0,0,0],"height":0,"rotation":0,"halign":0,"valign":0,"width":1,"oblique":0}
 {"kind":"drawing","file":"b.dxf","form":"ascii","version":"AC1015","codepage":"ANSI_932"}
-{"kind":"TEXT","file":"b.dxf","line":19,"text":"日本 表U+0041","insert":[0,0,0],"height":0,"rotation":0}
+{"kind":"TEXT","file":"b.dxf","line":19,"text":"日本 表U+0041","insert":[0,0,0],"height":0,"rotation":0,"halign":0,"valign":0,"width":1,"oblique":0}
 {"kind":"drawing","file":"c.dxf","form":"ascii","version":"AC1009","codepage":"DOS850"}
-{"kind":"TEXT","file":"c.dxf","line":19,"text":"café £","insert":[0,0,0],"height":0,"rotation":0}
+{"kind":"TEXT","file":"c.dxf","line":19,"text":"café £","insert":[0,0,0],"height":0,"rotation":0,"halign":0,"valign":0,"width":1,"oblique":0}
 {"kind":"drawing","file":"d.dxf","form":"ascii"}
-{"kind":"TEXT","file":"d.dxf","line":5,"text":"café","insert":[0,0,0],"height":0,"rotation":0}
+{"kind":"TEXT","file":"d.dxf","line":5,"text":"café","insert":[0,0,0],"height":0,"rotation":0,"halign":0,"valign":0,"width":1,"oblique":0}
 {"kind":"drawing","file":"e.dxf","form":"ascii","version":"AC1015","codepage":"ANSI_874"}
-{"kind":"TEXT","file":"e.dxf","line":19,"text":"การ","insert":[0,0,0],"height":0,"rotation":0}
+{"kind":"TEXT","file":"e.dxf","line":19,"text":"การ","insert":[0,0,0],"height":0,"rotation":0,"halign":0,"valign":0,"width":1,"oblique":0}
 {"kind":"drawing","file":"f.dxf","form":"ascii","version":"AC1015","codepage":"ANSI_9999"}
-{"kind":"TEXT","file":"f.dxf","line":19,"text":"café","insert":[0,0,0],"height":0,"rotation":0}
+{"kind":"TEXT","file":"f.dxf","line":19,"text":"café","insert":[0,0,0],"height":0,"rotation":0,"halign":0,"valign":0,"width":1,"oblique":0}
 {"kind":"drawing","file":"g.dxf","form":"ascii"}
 
 === err

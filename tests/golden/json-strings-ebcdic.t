@@ -40,6 +40,6 @@ ENDSEC
 EOF
 === out
 {"kind":"drawing","file":"in.dxf","form":"ascii","version":"AC1015","codepage":"ANSI_037"}
-{"kind":"TEXT","file":"in.dxf","line":19,"text":"ABC 100%","insert":[0,0,0],"height":0,"rotation":0}
-{"kind":"TEXT","file":"in.dxf","line":23,"layer":"Á","text":"ABC 100% Á","insert":[0,0,0],"height":0,"rotation":0}
+{"kind":"TEXT","file":"in.dxf","line":19,"text":"ABC 100%","insert":[0,0,0],"height":0,"rotation":0,"halign":0,"valign":0,"width":1,"oblique":0}
+{"kind":"TEXT","file":"in.dxf","line":23,"layer":"Á","text":"ABC 100% Á","insert":[0,0,0],"height":0,"rotation":0,"halign":0,"valign":0,"width":1,"oblique":0}
 

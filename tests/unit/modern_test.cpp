@@ -209,7 +209,7 @@ TEST(Modern, LargeEntitiesReportExactly) {
             "{\"kind\":\"LWPOLYLINE\"," + at + ",\"closed\":true,\"vertices\":["};
     Case pl{"  0\nPOLYLINE\n  8\nL\n 66\n1\n",
             "Polyline: Open\n          normal dir = 0 0 1\n          extrusion distance = 0\n",
-            "{\"kind\":\"POLYLINE\"," + at + ",\"closed\":false,\"vertices\":["};
+            "{\"kind\":\"POLYLINE\"," + at + ",\"flags\":0,\"closed\":false,\"elevation\":0,\"vertices\":["};
     Case spline{"  0\nSPLINE\n  8\nL\n", "Ignored SPLINE entity.\n", "{\"kind\":\"SPLINE\"," + at + ",\"reported\":false}\n"};
     for (int i = 0; i < 3000; ++i) {
         std::string x = std::to_string(i), y = x + ".25", bulge = i % 2 ? "-0.5" : "0";
@@ -249,14 +249,14 @@ TEST(Modern, LargeEntitiesReportExactly) {
     for (std::size_t from = 0; from < text.size(); from += 250)
         mtext.entity += (from + 250 < text.size() ? "  3\n" : "  1\n") + text.substr(from, 250) + "\n";
     mtext.text += "\"\n       at x = 1 y = 2 z = 0 height = 2.5\n";
-    mtext.json += "\",\"insert\":[1,2,0],\"height\":2.5}\n";
+    mtext.json += "\",\"insert\":[1,2,0],\"height\":2.5,\"width\":0,\"attachment_point\":1,\"line_spacing_factor\":1}\n";
     cases.push_back(mtext);
     // A long string that JSON writes as it is.
     std::string words;
     for (int i = 0; i < 600; ++i) words += "plain words ";
     cases.push_back({"  0\nTEXT\n  8\nL\n  1\n" + words + "\n",
                      "Text: \"" + words + "\"\n      at x = 0 y = 0 z = 0 height = 0 rotation = 0\n",
-                     "{\"kind\":\"TEXT\"," + at + ",\"text\":\"" + words + "\",\"insert\":[0,0,0],\"height\":0,\"rotation\":0}\n"});
+                     "{\"kind\":\"TEXT\"," + at + ",\"text\":\"" + words + "\",\"insert\":[0,0,0],\"height\":0,\"rotation\":0,\"halign\":0,\"valign\":0,\"width\":1,\"oblique\":0}\n"});
 
     for (const Case& c : cases) {
         TestOpener o;
