@@ -635,6 +635,7 @@ public:
 
     void begin_drawing(const DrawingInfo& info) {
         w_.dec = info.decoder;
+        in_block_.clear();
         w_.lv = Levels{};  // an object that a fault cut is left open
         seq_ = Seq::none;
         written_ = false;
@@ -649,6 +650,22 @@ public:
     void header(const Header& h) {
         if (written_) return;
         drawing(&h);
+    }
+
+    // A LAYER of the TABLES section; a BLOCK, its entities and its ENDBLK.
+    void record(Section s, const Record& e) {
+        if (s == Section::entities) return entity(e);
+        if (s == Section::tables) {
+            if (e.type == Kind::layer) layer(e);
+            return;
+        }
+        if (e.type == Kind::block || e.type == Kind::endblk) {
+            flush_sequence();
+            in_block_.clear();
+            if (e.type == Kind::block) block(e);
+            return;
+        }
+        if (!in_block_.empty()) entity(e);
     }
 
     void entity(const Record& e) {
@@ -680,7 +697,11 @@ public:
 
     // A sequence does not run on past the end of its section, nor past the
     // end of a drawing read to its end; one that a fault cuts is dropped.
-    void end_section() { flush_sequence(); }
+    // Nor does a block.
+    void end_section() {
+        flush_sequence();
+        in_block_.clear();
+    }
 
     void end_drawing(int status) {
         if (status == 0) flush_sequence();
@@ -731,9 +752,10 @@ private:
     void head(const Record& e) {
         w_.end(w_.key(w_.lv.open_object(w_.begin(16)), "kind"));
         w_.text(e.kind);
-        char* p = w_.begin(file_.size() + 48);
+        char* p = w_.begin(file_.size() + in_block_.size() + 64);
         p = put(w_.key(p, "file"), file_);
         p = put_integer(w_.key(p, pos_key_), e.pos);
+        if (!in_block_.empty()) p = put(w_.key(p, "in_block"), in_block_);
         w_.end(p);
         if (e.has(5)) {
             w_.key("handle");
@@ -744,6 +766,65 @@ private:
             w_.text(e.layer());
         }
         common(e);
+    }
+
+    // A LAYER table entry: its name, colour (negative when it is off),
+    // linetype, lineweight and states (70: 1 frozen, 4 locked).
+    void layer(const Record& e) {
+        if (!written_) drawing(nullptr);
+        obj_.clear();
+        w_.b = &obj_;
+        place("layer", e);
+        w_.key("name");
+        w_.text(e.text[2]);
+        char* p = w_.begin();
+        int colour = e.has(62) ? e.integer[62] : 7;
+        p = put_integer(w_.key(p, "color"), colour < 0 ? -colour : colour);
+        w_.end(p);
+        if (e.has(6)) {
+            w_.key("linetype");
+            w_.text(e.linetype());
+        }
+        p = w_.begin();
+        if (e.has_lineweight) p = put_integer(w_.key(p, "lineweight"), e.lineweight());
+        p = put_bool(w_.key(p, "off"), colour < 0);
+        p = put_bool(w_.key(p, "frozen"), e.integer[70] & 1);
+        p = put_bool(w_.key(p, "locked"), e.integer[70] & 4);
+        w_.end(line_end(p));
+        out_.write(obj_.view());
+    }
+
+    // A BLOCK: its name and base point; the entities up to its ENDBLK
+    // follow as ordinary objects that name it.
+    void block(const Record& e) {
+        if (!written_) drawing(nullptr);
+        obj_.clear();
+        w_.b = &obj_;
+        place("block", e);
+        // Its name as a JSON string, kept whole for its entities.
+        Buffer name;
+        w_.b = &name;
+        w_.text(e.text[2]);
+        in_block_.assign(name.view());
+        w_.b = &obj_;
+        w_.key("name");
+        w_.raw(in_block_);
+        char* p = w_.begin();
+        p = put_point(w_.key(p, "base_point"), e.real, 10);
+        w_.end(line_end(p));
+        out_.write(obj_.view());
+    }
+
+    // The keys an object of the drawing's tables and blocks begins with.
+    void place(std::string_view kind, const Record& e) {
+        char* p = w_.begin(kind.size() + file_.size() + 64);
+        p = w_.lv.open_object(p);
+        p = put(w_.key(p, "kind"), "\"");
+        p = put(p, kind);
+        *p++ = '"';
+        p = put(w_.key(p, "file"), file_);
+        p = put_integer(w_.key(p, pos_key_), e.pos);
+        w_.end(p);
     }
 
     // The values every entity may have, where the file states them, as it
@@ -911,6 +992,7 @@ private:
     // faces.
     Seq seq_ = Seq::none;
     Buffer seq_head_;
+    std::string in_block_;  // the name of the block being read, as a JSON string; empty outside one
     struct HeldVertex {
         double x, y, z, bulge;
     };
@@ -931,7 +1013,7 @@ JsonReport::JsonReport(Stream& out) : impl_(std::make_unique<Impl>(out)) {}
 JsonReport::~JsonReport() = default;
 void JsonReport::begin_drawing(const DrawingInfo& info) { impl_->begin_drawing(info); }
 void JsonReport::header(const Header& h) { impl_->header(h); }
-void JsonReport::entity(Section, const Record& e) { impl_->entity(e); }
+void JsonReport::entity(Section s, const Record& e) { impl_->record(s, e); }
 void JsonReport::end_section(Section) { impl_->end_section(); }
 void JsonReport::end_drawing(int status) { impl_->end_drawing(status); }
 

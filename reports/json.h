@@ -21,6 +21,8 @@ public:
     void entity(Section s, const Record& e) override;
     // A SPLINE is an object of its kind alone ("reported":false).
     Held holds() const override { return {.spline_points = false}; }
+    // Layers and blocks are in the stream too.
+    bool wants(Section) const override { return true; }
     void end_section(Section s) override;
     void end_drawing(int status) override;
 

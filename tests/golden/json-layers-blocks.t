@@ -1,0 +1,137 @@
+--json writes each LAYER table entry (its name, colour without the sign
+that turns it off, linetype, lineweight, off, frozen and locked), each
+BLOCK with its base point, and the block's entities as ordinary objects
+that name it with in_block, its POLYLINE sequence whole; then ENTITIES,
+whose objects have no in_block.
+=== args
+--json
+in
+=== in.dxf
+  0
+SECTION
+  2
+TABLES
+  0
+TABLE
+  2
+LAYER
+ 70
+3
+  0
+LAYER
+  2
+0
+ 70
+0
+ 62
+7
+  6
+CONTINUOUS
+  0
+LAYER
+  2
+HIDDEN
+ 70
+4
+ 62
+-1
+  6
+DASHED
+370
+25
+  0
+LAYER
+  2
+ICE
+ 70
+1
+ 62
+5
+  0
+ENDTAB
+  0
+ENDSEC
+  0
+SECTION
+  2
+BLOCKS
+  0
+BLOCK
+  8
+0
+  2
+SQUARE
+ 70
+0
+ 10
+1
+ 20
+2
+ 30
+0
+  0
+LINE
+  8
+0
+ 10
+0
+ 20
+0
+ 11
+1
+ 21
+0
+  0
+POLYLINE
+  8
+0
+ 66
+1
+ 70
+1
+  0
+VERTEX
+ 10
+0
+ 20
+0
+  0
+VERTEX
+ 10
+1
+ 20
+1
+  0
+SEQEND
+  0
+ENDBLK
+  0
+ENDSEC
+  0
+SECTION
+  2
+ENTITIES
+  0
+INSERT
+  8
+ICE
+  2
+SQUARE
+ 10
+5
+ 20
+5
+  0
+ENDSEC
+  0
+EOF
+=== out
+{"kind":"drawing","file":"in.dxf","form":"ascii"}
+{"kind":"layer","file":"in.dxf","line":11,"name":"0","color":7,"linetype":"CONTINUOUS","off":false,"frozen":false,"locked":false}
+{"kind":"layer","file":"in.dxf","line":21,"name":"HIDDEN","color":1,"linetype":"DASHED","lineweight":25,"off":true,"frozen":false,"locked":true}
+{"kind":"layer","file":"in.dxf","line":33,"name":"ICE","color":5,"off":false,"frozen":true,"locked":false}
+{"kind":"block","file":"in.dxf","line":49,"name":"SQUARE","base_point":[1,2,0]}
+{"kind":"LINE","file":"in.dxf","line":63,"in_block":"SQUARE","layer":"0","start":[0,0,0],"end":[1,0,0]}
+{"kind":"POLYLINE","file":"in.dxf","line":75,"in_block":"SQUARE","layer":"0","flags":1,"closed":true,"elevation":0,"vertices":[{"location":[0,0,0],"bulge":0},{"location":[1,1,0],"bulge":0}]}
+{"kind":"INSERT","file":"in.dxf","line":105,"layer":"ICE","block":"SQUARE","insert":[5,5,0],"scale":[1,1,1],"rotation":0,"column_count":1,"row_count":1,"column_spacing":0,"row_spacing":0,"attributes":[]}
+
