@@ -830,6 +830,9 @@ private:
     // The values every entity may have, where the file states them, as it
     // states them.
     void common(const Record& e) {
+        // Most entities have none of them: one test for all.
+        constexpr std::uint64_t kLow = 1ull << 6 | 1ull << 48 | 1ull << 60 | 1ull << 62, kHigh = 1ull << (67 - 64);
+        if (!((e.present[0] & kLow) | (e.present[1] & kHigh)) && !e.has_lineweight && !e.has_true_color) return;
         if (e.has(6)) {
             w_.key("linetype");
             w_.text(e.linetype());
