@@ -519,6 +519,31 @@ void face(const Record& e, Writer& w) {
     w.end(p);
 }
 
+// A list of points, or of numbers, as an array; a few to each stretch of
+// the buffer's room.
+template <typename T, typename Put>
+void put_list(Writer& w, std::string_view key, const List<T>& list, Put put_one) {
+    w.end(w.lv.open_array(w.key(w.begin(key.size() + 8), key)));
+    for (const T& v : list) w.end(put_one(w.lv.item(w.begin(3 * kNumber + 8)), v));
+    w.end(w.lv.close_array(w.begin(1)));
+}
+
+// A SPLINE: its degree (71), whether it is closed (70 & 1), its knots, its
+// weights where the file gives them, its control and its fit points.
+void spline(const Record& e, Writer& w) {
+    char* p = w.begin();
+    p = put_integer(w.key(p, "degree"), e.integer[71]);
+    p = put_bool(w.key(p, "closed"), e.integer[70] & 1);
+    w.end(p);
+    auto number = [](char* q, double v) { return put_number(q, v); };
+    auto point = [](char* q, const Point& v) { return put_point(q, v.x, v.y, v.z); };
+    put_list(w, "knots", e.knots, number);
+    if (!e.weights.empty()) put_list(w, "weights", e.weights, number);
+    put_list(w, "control_points", e.control_points, point);
+    put_list(w, "fit_points", e.fit_points, point);
+    w.end(put_extrusion(w, w.begin(), e));
+}
+
 // SOLID and TRACE: their four corners as the file has them, in their own
 // coordinate system.
 void corners(const Record& e, Writer& w) {
@@ -615,7 +640,7 @@ constexpr Row kRows[] = {
     {Kind::shape, nullptr},      {Kind::mtext, mtext},      {Kind::lwpolyline, lwpolyline},
     {Kind::polyline, nullptr},   {Kind::vertex, nullptr},   {Kind::seqend, nullptr},
     {Kind::face, face},          {Kind::solid, corners},    {Kind::trace, corners},
-    {Kind::spline, nullptr},     {Kind::insert, insert},    {Kind::dimension, dimension},
+    {Kind::spline, spline},      {Kind::insert, insert},    {Kind::dimension, dimension},
     {Kind::xline, line_of},      {Kind::ray, line_of},
     {Kind::block, nullptr},      {Kind::endblk, nullptr},   {Kind::layer, nullptr},
     {Kind::other, nullptr},

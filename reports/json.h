@@ -19,8 +19,7 @@ public:
     void header(const Header& h) override;
     void comment(std::string_view) override {}
     void entity(Section s, const Record& e) override;
-    // A SPLINE is an object of its kind alone ("reported":false).
-    Held holds() const override { return {.spline_points = false}; }
+    Held holds() const override { return {}; }
     // Layers and blocks are in the stream too.
     bool wants(Section) const override { return true; }
     void end_section(Section s) override;

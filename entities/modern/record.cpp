@@ -134,6 +134,8 @@ bool add_spline(Collector& c, const Group& g, Fault&) {
     switch (g.code) {
     case 10: case 20: case 30: point_list(c.rec.control_points, g.code / 10 - 1, g.real); return true;
     case 11: case 21: case 31: point_list(c.rec.fit_points, g.code / 10 - 1, g.real); return true;
+    case 40: c.rec.knots.push_back(g.real); return true;
+    case 41: c.rec.weights.push_back(g.real); return true;
     default: keep(c.rec, g); return true;
     }
 }
@@ -160,6 +162,8 @@ void begin(Collector& c, const Group& g) {
     e.vertices.clear();  // keep their storage for the next one
     e.control_points.clear();
     e.fit_points.clear();
+    e.knots.clear();
+    e.weights.clear();
     c.has_count = false;
     e.type = kind_of(e.key, e.kind);
     const KindRow& row = row_of(e.type);

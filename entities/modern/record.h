@@ -211,6 +211,8 @@ struct Record {
     // SPLINE: its control points (10, 20, 30) and fit points (11, 21, 31),
     // each opened by its X; kept only for a run whose output draws them.
     List<Point> control_points, fit_points;
+    // Its knots (40) and weights (41), in order, held with its points.
+    List<double> knots, weights;
     // MTEXT: its text is the 3 chunks, in order, then the 1; the chunks are
     // gathered in text[3].
 

@@ -2,8 +2,8 @@
 kind of the schema once, each with its handle and layer: thickness and
 extrusion only where they differ from the defaults (a thickness of -0
 does), an MTEXT's chunks joined before its 1, a POLYLINE with its vertices
-as one object, and kinds without values (SPLINE, a lower-case line) as
-"reported":false.
+as one object, a SPLINE with its lists, and a kind without values (a
+lower-case line) as "reported":false.
 === args
 --json
 in
@@ -347,6 +347,6 @@ EOF
 {"kind":"INSERT","file":"in.dxf","line":235,"handle":"25","layer":"DOORS","block":"DOOR","insert":[5,0,0],"scale":[2,2,1],"rotation":90,"column_count":1,"row_count":1,"column_spacing":0,"row_spacing":0,"attributes":[]}
 {"kind":"MTEXT","file":"in.dxf","line":255,"handle":"26","layer":"NOTES","text":"First chunk, second chunk, and the end","insert":[2,4,0],"height":0.5,"width":0,"attachment_point":1,"line_spacing_factor":1,"extrusion":[0,1,0]}
 {"kind":"ELLIPSE","file":"in.dxf","line":281,"handle":"27","layer":"0","center":[0,0,0],"major_axis":[2,0,0],"ratio":0.5,"start_parameter":0,"end_parameter":6.283185307179586}
-{"kind":"SPLINE","file":"in.dxf","line":305,"handle":"28","layer":"0","reported":false}
+{"kind":"SPLINE","file":"in.dxf","line":305,"handle":"28","layer":"0","degree":0,"closed":false,"knots":[],"control_points":[[0,0,0]],"fit_points":[]}
 {"kind":"line","file":"in.dxf","line":319,"layer":"0","reported":false}
 

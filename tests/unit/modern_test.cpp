@@ -210,7 +210,8 @@ TEST(Modern, LargeEntitiesReportExactly) {
     Case pl{"  0\nPOLYLINE\n  8\nL\n 66\n1\n",
             "Polyline: Open\n          normal dir = 0 0 1\n          extrusion distance = 0\n",
             "{\"kind\":\"POLYLINE\"," + at + ",\"flags\":0,\"closed\":false,\"elevation\":0,\"vertices\":["};
-    Case spline{"  0\nSPLINE\n  8\nL\n", "Ignored SPLINE entity.\n", "{\"kind\":\"SPLINE\"," + at + ",\"reported\":false}\n"};
+    Case spline{"  0\nSPLINE\n  8\nL\n", "Ignored SPLINE entity.\n",
+                "{\"kind\":\"SPLINE\"," + at + ",\"degree\":0,\"closed\":false,\"knots\":[],\"control_points\":["};
     for (int i = 0; i < 3000; ++i) {
         std::string x = std::to_string(i), y = x + ".25", bulge = i % 2 ? "-0.5" : "0";
         std::string xy = " 10\n" + x + "\n 20\n" + y + "\n";
@@ -224,12 +225,14 @@ TEST(Modern, LargeEntitiesReportExactly) {
         std::string comma = i ? "," : "";
         lw.json += comma + "{\"location\":[" + x + "," + y + ",2.5],\"bulge\":" + bulge + "}";
         pl.json += comma + "{\"location\":[" + x + "," + y + ",0],\"bulge\":" + bulge + "}";
+        spline.json += comma + "[" + x + "," + y + ",0]";
     }
     lw.text += "End of Polyline.\n";
     lw.json += "]}\n";
     pl.entity += "  0\nSEQEND\n  8\nL\n";
     pl.text += "End of Polyline.\n";
     pl.json += "]}\n";
+    spline.json += "],\"fit_points\":[]}\n";
     cases.push_back(lw);
     cases.push_back(pl);
     cases.push_back(spline);

@@ -1,0 +1,108 @@
+--json writes a SPLINE's degree (71), whether it is closed (70 & 1), its
+knots (40) and weights (41) in order, its control points (10-30) and its
+fit points (11-31); weights only where the file gives them.
+=== args
+--json
+in
+=== in.dxf
+  0
+SECTION
+  2
+ENTITIES
+  0
+SPLINE
+  8
+0
+ 70
+11
+ 71
+3
+ 72
+8
+ 73
+4
+ 74
+0
+ 40
+0
+ 40
+0
+ 40
+0
+ 40
+0
+ 40
+1
+ 40
+1
+ 40
+1
+ 40
+1
+ 10
+0
+ 20
+0
+ 30
+0
+ 10
+1
+ 20
+2.5
+ 30
+0
+ 10
+3
+ 20
+2.5
+ 30
+0
+ 10
+4
+ 20
+0
+ 30
+0
+ 41
+1
+ 41
+0.7071067811865476
+ 41
+0.7071067811865476
+ 41
+1
+  0
+SPLINE
+ 70
+8
+ 71
+3
+ 74
+3
+ 11
+0
+ 21
+0
+ 31
+0
+ 11
+2
+ 21
+1
+ 31
+0
+ 11
+4
+ 21
+0
+ 31
+0
+  0
+ENDSEC
+  0
+EOF
+=== out
+{"kind":"drawing","file":"in.dxf","form":"ascii"}
+{"kind":"SPLINE","file":"in.dxf","line":5,"layer":"0","degree":3,"closed":true,"knots":[0,0,0,0,1,1,1,1],"weights":[1,0.7071067811865476,0.7071067811865476,1],"control_points":[[0,0,0],[1,2.5,0],[3,2.5,0],[4,0,0]],"fit_points":[]}
+{"kind":"SPLINE","file":"in.dxf","line":67,"degree":3,"closed":false,"knots":[],"control_points":[],"fit_points":[[0,0,0],[2,1,0],[4,0,0]]}
+
