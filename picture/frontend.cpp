@@ -536,6 +536,7 @@ struct Frontend::Drawing {
         case Kind::other:
         case Kind::xline:  // infinite: no picture holds it
         case Kind::ray:
+        case Kind::leader:
         case Kind::attdef:
         case Kind::shape:
         case Kind::block:

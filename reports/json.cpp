@@ -544,6 +544,15 @@ void spline(const Record& e, Writer& w) {
     w.end(put_extrusion(w, w.begin(), e));
 }
 
+// A LEADER: its vertices, and whether it has an arrowhead at the first
+// (71, 1 where absent).
+void leader(const Record& e, Writer& w) {
+    put_list(w, "vertices", e.leader_vertices, [](char* q, const Point& v) { return put_point(q, v.x, v.y, v.z); });
+    char* p = w.begin();
+    p = put_integer(w.key(p, "has_arrowhead"), e.has(71) ? e.integer[71] : 1);
+    w.end(put_extrusion(w, p, e));
+}
+
 // SOLID and TRACE: their four corners as the file has them, in their own
 // coordinate system.
 void corners(const Record& e, Writer& w) {
@@ -641,7 +650,7 @@ constexpr Row kRows[] = {
     {Kind::polyline, nullptr},   {Kind::vertex, nullptr},   {Kind::seqend, nullptr},
     {Kind::face, face},          {Kind::solid, corners},    {Kind::trace, corners},
     {Kind::spline, spline},      {Kind::insert, insert},    {Kind::dimension, dimension},
-    {Kind::xline, line_of},      {Kind::ray, line_of},
+    {Kind::xline, line_of},      {Kind::ray, line_of},      {Kind::leader, leader},
     {Kind::block, nullptr},      {Kind::endblk, nullptr},   {Kind::layer, nullptr},
     {Kind::other, nullptr},
 };

@@ -263,7 +263,7 @@ constexpr Row kRows[] = {
     {Kind::polyline, polyline}, {Kind::vertex, vertex},       {Kind::seqend, seqend},
     {Kind::face, face},         {Kind::solid, solid},         {Kind::trace, trace},
     {Kind::spline, ignored},    {Kind::insert, insert},       {Kind::dimension, ignored},
-    {Kind::xline, ignored},     {Kind::ray, ignored},
+    {Kind::xline, ignored},     {Kind::ray, ignored},         {Kind::leader, ignored},
     {Kind::block, ignored},     {Kind::endblk, ignored},      {Kind::layer, ignored},
     {Kind::other, ignored},
 };

@@ -13,6 +13,7 @@ bool add_lwpolyline(Collector& c, const Group& g, Fault& f);
 bool finish_lwpolyline(Collector& c, Fault& f);
 bool add_spline(Collector& c, const Group& g, Fault& f);
 bool add_mtext(Collector& c, const Group& g, Fault& f);
+bool add_leader(Collector& c, const Group& g, Fault& f);
 bool no_check(Collector&, Fault&) { return true; }
 
 }  // namespace
@@ -31,8 +32,10 @@ constexpr Collector::Rule kRules[] = {
     {add_lwpolyline, finish_lwpolyline},       // lwpolyline
     {add_spline, no_check},                    // spline
     {add_mtext, no_check},                     // mtext
+    {add_leader, no_check},                    // leader
 };
-static_assert(std::size(kRules) == static_cast<std::size_t>(CollectorRule::mtext) + 1);
+static_assert(std::size(kRules) == static_cast<std::size_t>(CollectorRule::leader) + 1);
+static_assert(std::size(kRules) <= sizeof(Collector::left_out));
 
 void set_real(Record& e, int code, double v) {
     e.real[code] = v;
@@ -140,6 +143,13 @@ bool add_spline(Collector& c, const Group& g, Fault&) {
     }
 }
 
+bool add_leader(Collector& c, const Group& g, Fault&) {
+    switch (g.code) {
+    case 10: case 20: case 30: point_list(c.rec.leader_vertices, g.code / 10 - 1, g.real); return true;
+    default: keep(c.rec, g); return true;
+    }
+}
+
 bool add_mtext(Collector& c, const Group& g, Fault&) {
     if (g.code != 3) {
         keep(c.rec, g);
@@ -163,18 +173,20 @@ void begin(Collector& c, const Group& g) {
     e.control_points.clear();
     e.fit_points.clear();
     e.knots.clear();
+    e.leader_vertices.clear();
     e.weights.clear();
     c.has_count = false;
     e.type = kind_of(e.key, e.kind);
     const KindRow& row = row_of(e.type);
-    c.rule = row.rule == CollectorRule::none ? nullptr : &kRules[static_cast<std::size_t>(row.rule)];
-    if (c.rule == c.left_out) c.rule = nullptr;
+    auto rule = static_cast<std::size_t>(row.rule);
+    c.rule = row.rule == CollectorRule::none || c.left_out[rule] ? nullptr : &kRules[rule];
     set_defaults(c, row.defaults);
     c.open = true;
 }
 
 void hold(Collector& c, Held held) {
-    c.left_out = held.spline_points ? nullptr : &kRules[static_cast<std::size_t>(CollectorRule::spline)];
+    c.left_out[static_cast<std::size_t>(CollectorRule::spline)] = !held.spline_points;
+    c.left_out[static_cast<std::size_t>(CollectorRule::leader)] = !held.leader_vertices;
 }
 
 bool add_by_rule(Collector& c, const Group& g, Fault& f) { return c.rule->add(c, g, f); }

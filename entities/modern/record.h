@@ -213,6 +213,8 @@ struct Record {
     List<Point> control_points, fit_points;
     // Its knots (40) and weights (41), in order, held with its points.
     List<double> knots, weights;
+    // LEADER: its vertices (10, 20, 30), each opened by its X.
+    List<Point> leader_vertices;
     // MTEXT: its text is the 3 chunks, in order, then the 1; the chunks are
     // gathered in text[3].
 
@@ -251,6 +253,7 @@ struct Record {
 // never uses. Chosen once per run, from its renderer.
 struct Held {
     bool spline_points = true;
+    bool leader_vertices = true;
 };
 
 // Collects the records of a section (the entities of ENTITIES), group by
@@ -287,8 +290,9 @@ struct Collector {
 
     struct Rule;
     const Rule* rule = nullptr;
-    // The row of a kind that this run collects without its rule, if any.
-    const Rule* left_out = nullptr;
+    // The kinds' rules that this run collects without: a kind whose lists
+    // no output reads keeps its last group of a code as any kind does.
+    bool left_out[8] = {};
 };
 
 // Tells the collector, once per run, which lists to hold.
