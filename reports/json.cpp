@@ -488,18 +488,23 @@ void text(const Record& e, Writer& w) {
 void lwpolyline(const Record& e, Writer& w) {
     char* p = w.begin();
     p = put_bool(w.key(p, "closed"), e.integer[70] & 1);
+    if (e.has(43)) p = put_field(w, p, "const_width", e.real[43]);
     p = put_thickness(w, p, e);
     p = put_extrusion(w, p, e);
     p = w.lv.open_array(w.key(p, "vertices"));
     w.end(p);
     double z = e.real[38];
+    const Widths* width = e.widths.begin();
     for (const Vertex& v : e.vertices) {
-        p = w.begin(4 * kNumber + 32);
+        p = w.begin(6 * kNumber + 128);
         p = w.lv.open_object(w.lv.item(p));
         p = put_point(w.key(p, "location"), v.x, v.y, z);
+        p = put_field(w, p, "start_width", width->start);
+        p = put_field(w, p, "end_width", width->end);
         p = put_field(w, p, "bulge", v.bulge);
         p = w.lv.close_object(p);
         w.end(p);
+        ++width;
     }
     w.end(w.lv.close_array(w.begin(1)));
 }
@@ -902,6 +907,8 @@ private:
         p = put_integer(w_.key(p, "flags"), flags);
         p = put_bool(w_.key(p, "closed"), flags & 1);
         if (e.seq.form == PolylineForm::plane) p = put_field(w_, p, "elevation", e.real[30]);
+        p = put_field(w_, p, "start_width", e.real[40]);
+        p = put_field(w_, p, "end_width", e.real[41]);
         if (mesh_) {
             p = put_integer(w_.key(p, "m"), e.integer[71]);
             p = put_integer(w_.key(p, "n"), e.integer[72]);
@@ -924,7 +931,7 @@ private:
             faces_.push_back(Face{{i[71], i[72], i[73], i[74]}});
             return;
         }
-        vertices_.push_back(HeldVertex{e.real[10], e.real[20], e.real[30], e.real[42]});
+        vertices_.push_back(HeldVertex{e.real[10], e.real[20], e.real[30], e.real[40], e.real[41], e.real[42]});
         if (mesh_) indices_.push_back(MeshIndex{e.seq.m, e.seq.n});
     }
 
@@ -983,7 +990,7 @@ private:
         out_.end(lv.open_array(lv.key(out_.begin(16), "vertices")));
         const MeshIndex* mi = indices_.begin();
         // A few vertices to each stretch of the stream's room.
-        constexpr std::size_t kVertex = 6 * kNumber + 64, kStretch = 16;
+        constexpr std::size_t kVertex = 6 * kNumber + 128, kStretch = 16;
         const HeldVertex *v = vertices_.begin(), *end = vertices_.end();
         while (v != end) {
             const HeldVertex* stop = end - v > static_cast<std::ptrdiff_t>(kStretch) ? v + kStretch : end;
@@ -998,6 +1005,8 @@ private:
                     ++mi;
                 }
                 p = put_point(lv.key(p, "location"), v->x, v->y, v->z);
+                p = put_number(lv.key(p, "start_width"), v->start_width);
+                p = put_number(lv.key(p, "end_width"), v->end_width);
                 p = put_number(lv.key(p, "bulge"), v->bulge);
                 p = lv.close_object(p);
             }
@@ -1031,9 +1040,9 @@ private:
     Buffer seq_head_;
     std::string in_block_;  // the name of the block being read, as a JSON string; empty outside one
     struct HeldVertex {
-        double x, y, z, bulge;
+        double x, y, z, start_width, end_width, bulge;
     };
-    static_assert(sizeof(HeldVertex) == 32, "a held vertex is its four numbers");
+    static_assert(sizeof(HeldVertex) == 48, "a held vertex is its six numbers");
     struct Face {
         std::int16_t index[4];  // 71-74
     };

@@ -10,6 +10,7 @@ namespace dxf::modern {
 namespace {
 
 bool add_lwpolyline(Collector& c, const Group& g, Fault& f);
+bool add_lwpolyline_widths(Collector& c, const Group& g, Fault& f);
 bool finish_lwpolyline(Collector& c, Fault& f);
 bool add_spline(Collector& c, const Group& g, Fault& f);
 bool add_mtext(Collector& c, const Group& g, Fault& f);
@@ -35,7 +36,8 @@ constexpr Collector::Rule kRules[] = {
     {add_leader, no_check},                    // leader
 };
 static_assert(std::size(kRules) == static_cast<std::size_t>(CollectorRule::leader) + 1);
-static_assert(std::size(kRules) <= sizeof(Collector::left_out));
+constexpr Collector::Rule kLwpolylineWidths = {add_lwpolyline_widths, finish_lwpolyline};
+static_assert(std::size(kRules) <= sizeof(Collector::rules) / sizeof(Collector::rules[0]));
 
 void set_real(Record& e, int code, double v) {
     e.real[code] = v;
@@ -114,6 +116,16 @@ bool add_lwpolyline(Collector& c, const Group& g, Fault& f) {
     return true;
 }
 
+// The same, with each vertex's widths.
+bool add_lwpolyline_widths(Collector& c, const Group& g, Fault& f) {
+    if (!add_lwpolyline(c, g, f)) return false;
+    Record& e = c.rec;
+    if (g.code == 10) e.widths.push_back(Widths{});
+    else if (g.code == 40 && !e.widths.empty()) e.widths.back().start = g.real;
+    else if (g.code == 41 && !e.widths.empty()) e.widths.back().end = g.real;
+    return true;
+}
+
 bool finish_lwpolyline(Collector& c, Fault& f) {
     long long n = static_cast<long long>(c.rec.vertices.size());
     if (!c.has_count || c.count == n || c.lenient) return true;
@@ -170,6 +182,7 @@ void begin(Collector& c, const Group& g) {
     reset(e);
     e.has_true_color = e.has_lineweight = false;
     e.vertices.clear();  // keep their storage for the next one
+    e.widths.clear();
     e.control_points.clear();
     e.fit_points.clear();
     e.knots.clear();
@@ -179,19 +192,24 @@ void begin(Collector& c, const Group& g) {
     e.type = kind_of(e.key, e.kind);
     const KindRow& row = row_of(e.type);
     auto rule = static_cast<std::size_t>(row.rule);
-    c.rule = row.rule == CollectorRule::none || c.left_out[rule] ? nullptr : &kRules[rule];
+    c.rule = c.rules[rule];
     set_defaults(c, row.defaults);
     c.open = true;
 }
 
 void hold(Collector& c, Held held) {
-    c.left_out[static_cast<std::size_t>(CollectorRule::spline)] = !held.spline_points;
-    c.left_out[static_cast<std::size_t>(CollectorRule::leader)] = !held.leader_vertices;
+    c.rules_chosen = true;
+    for (std::size_t i = 1; i < std::size(kRules); ++i) c.rules[i] = &kRules[i];
+    auto at = [](CollectorRule r) { return static_cast<std::size_t>(r); };
+    if (!held.spline_points) c.rules[at(CollectorRule::spline)] = nullptr;
+    if (!held.leader_vertices) c.rules[at(CollectorRule::leader)] = nullptr;
+    if (held.lwpolyline_widths) c.rules[at(CollectorRule::lwpolyline)] = &kLwpolylineWidths;
 }
 
 bool add_by_rule(Collector& c, const Group& g, Fault& f) { return c.rule->add(c, g, f); }
 
 void start_drawing(Collector& c) {
+    if (!c.rules_chosen) hold(c, Held{});
     c.decoder.reset();
     c.open = false;
     c.open_sequence = Role::alone;

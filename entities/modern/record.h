@@ -143,6 +143,11 @@ struct Vertex {
     double x = 0.0, y = 0.0, bulge = 0.0;
 };
 
+// An LWPOLYLINE vertex's widths (40, 41), held where an output prints them.
+struct Widths {
+    double start = 0.0, end = 0.0;
+};
+
 // The HEADER variables the reading keeps, where the file has them.
 struct Header {
     bool has_acadver = false, has_insunits = false, has_codepage = false, has_extmin = false,
@@ -208,6 +213,7 @@ struct Record {
     std::uint64_t defaulted[2] = {};
 
     List<Vertex> vertices;  // LWPOLYLINE
+    List<Widths> widths;    // of each of them, where held
     // SPLINE: its control points (10, 20, 30) and fit points (11, 21, 31),
     // each opened by its X; kept only for a run whose output draws them.
     List<Point> control_points, fit_points;
@@ -254,6 +260,7 @@ struct Record {
 struct Held {
     bool spline_points = true;
     bool leader_vertices = true;
+    bool lwpolyline_widths = true;
 };
 
 // Collects the records of a section (the entities of ENTITIES), group by
@@ -290,9 +297,11 @@ struct Collector {
 
     struct Rule;
     const Rule* rule = nullptr;
-    // The kinds' rules that this run collects without: a kind whose lists
-    // no output reads keeps its last group of a code as any kind does.
-    bool left_out[8] = {};
+    // The kinds' rules as this run collects them: without the lists that
+    // its output does not read (a kind without its rule keeps its last
+    // group of a code as any kind does). Chosen once per run by hold().
+    const Rule* rules[8] = {};
+    bool rules_chosen = false;  // else a drawing starts with every rule
 };
 
 // Tells the collector, once per run, which lists to hold.

@@ -341,8 +341,8 @@ EOF
 {"kind":"CIRCLE","file":"in.dxf","line":81,"handle":"1C","layer":"PIPES","center":[3,3,0],"radius":0.75}
 {"kind":"ARC","file":"in.dxf","line":95,"handle":"1D","layer":"PIPES","center":[0,0,0],"radius":2,"start_angle":30,"end_angle":150}
 {"kind":"TEXT","file":"in.dxf","line":113,"handle":"1E","layer":"NOTES","text":"Room 1","insert":[1,1,0],"height":0.25,"rotation":45,"halign":0,"valign":0,"width":1,"oblique":0}
-{"kind":"LWPOLYLINE","file":"in.dxf","line":131,"handle":"1F","layer":"WALLS","closed":true,"vertices":[{"location":[0,0,2.5],"bulge":0.5},{"location":[4,0,2.5],"bulge":0},{"location":[4,3,2.5],"bulge":-1}]}
-{"kind":"POLYLINE","file":"in.dxf","line":159,"handle":"20","layer":"WALLS","flags":0,"closed":false,"elevation":0,"thickness":-0,"vertices":[{"location":[0,0,0],"bulge":0},{"location":[1,1,0],"bulge":0.25}]}
+{"kind":"LWPOLYLINE","file":"in.dxf","line":131,"handle":"1F","layer":"WALLS","closed":true,"vertices":[{"location":[0,0,2.5],"start_width":0,"end_width":0,"bulge":0.5},{"location":[4,0,2.5],"start_width":0,"end_width":0,"bulge":0},{"location":[4,3,2.5],"start_width":0,"end_width":0,"bulge":-1}]}
+{"kind":"POLYLINE","file":"in.dxf","line":159,"handle":"20","layer":"WALLS","flags":0,"closed":false,"elevation":0,"start_width":0,"end_width":0,"thickness":-0,"vertices":[{"location":[0,0,0],"start_width":0,"end_width":0,"bulge":0},{"location":[1,1,0],"start_width":0,"end_width":0,"bulge":0.25}]}
 {"kind":"3DFACE","file":"in.dxf","line":203,"handle":"24","layer":"ROOF","corners":[[0,0,3],[4,0,3],[4,3,4],[0,3,4]],"invisible_edges":[1,3]}
 {"kind":"INSERT","file":"in.dxf","line":235,"handle":"25","layer":"DOORS","block":"DOOR","insert":[5,0,0],"scale":[2,2,1],"rotation":90,"column_count":1,"row_count":1,"column_spacing":0,"row_spacing":0,"attributes":[]}
 {"kind":"MTEXT","file":"in.dxf","line":255,"handle":"26","layer":"NOTES","text":"First chunk, second chunk, and the end","insert":[2,4,0],"height":0.5,"width":0,"attachment_point":1,"line_spacing_factor":1,"extrusion":[0,1,0]}

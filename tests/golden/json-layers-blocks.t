@@ -132,6 +132,6 @@ EOF
 {"kind":"layer","file":"in.dxf","line":33,"name":"ICE","color":5,"off":false,"frozen":true,"locked":false}
 {"kind":"block","file":"in.dxf","line":49,"name":"SQUARE","base_point":[1,2,0]}
 {"kind":"LINE","file":"in.dxf","line":63,"in_block":"SQUARE","layer":"0","start":[0,0,0],"end":[1,0,0]}
-{"kind":"POLYLINE","file":"in.dxf","line":75,"in_block":"SQUARE","layer":"0","flags":1,"closed":true,"elevation":0,"vertices":[{"location":[0,0,0],"bulge":0},{"location":[1,1,0],"bulge":0}]}
+{"kind":"POLYLINE","file":"in.dxf","line":75,"in_block":"SQUARE","layer":"0","flags":1,"closed":true,"elevation":0,"start_width":0,"end_width":0,"vertices":[{"location":[0,0,0],"start_width":0,"end_width":0,"bulge":0},{"location":[1,1,0],"start_width":0,"end_width":0,"bulge":0}]}
 {"kind":"INSERT","file":"in.dxf","line":105,"layer":"ICE","block":"SQUARE","insert":[5,5,0],"scale":[1,1,1],"rotation":0,"column_count":1,"row_count":1,"column_spacing":0,"row_spacing":0,"attributes":[]}
 

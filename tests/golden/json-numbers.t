@@ -100,5 +100,5 @@ EOF
 {"kind":"POINT","file":"in.dxf","line":45,"location":[1e+05,123456789012345680,1500]}
 {"kind":"POINT","file":"in.dxf","line":53,"location":[0.5,-7,0.000123]}
 {"kind":"POINT","file":"in.dxf","line":61,"location":[1e-05,33.333333333333336,0]}
-{"kind":"POLYLINE","file":"in.dxf","line":69,"flags":16,"closed":false,"m":32767,"n":-32768,"m_closed":false,"n_closed":false,"surface":-1,"vertices":[]}
+{"kind":"POLYLINE","file":"in.dxf","line":69,"flags":16,"closed":false,"start_width":0,"end_width":0,"m":32767,"n":-32768,"m_closed":false,"n_closed":false,"surface":-1,"vertices":[]}
 

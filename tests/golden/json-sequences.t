@@ -227,12 +227,12 @@ ENDSEC
 EOF
 === out
 {"kind":"drawing","file":"in.dxf","form":"ascii"}
-{"kind":"POLYLINE","file":"in.dxf","line":5,"handle":"A1","layer":"MESH","flags":49,"closed":true,"m":2,"n":3,"m_closed":true,"n_closed":true,"surface":6,"vertices":[{"index":[0,0],"location":[0,0,0],"bulge":0},{"index":[0,1],"location":[0,1,0],"bulge":0},{"index":[0,2],"location":[0,2,0],"bulge":0},{"index":[1,0],"location":[1,0,0],"bulge":0},{"index":[1,1],"location":[1,1,1],"bulge":0},{"index":[1,2],"location":[1,2,2],"bulge":0}]}
-{"kind":"POLYLINE","file":"in.dxf","line":83,"handle":"B1","layer":"ROOF","flags":64,"closed":false,"vertex_count":4,"face_count":2,"vertices":[{"location":[0,0,0],"bulge":0},{"location":[1,0,0],"bulge":0},{"location":[1,1,0],"bulge":-0.5},{"location":[0,1,1],"bulge":0}],"faces":[[1,-2,3],[1,3,4]]}
-{"kind":"POLYLINE","file":"in.dxf","line":163,"handle":"C1","layer":"0","flags":1,"closed":true,"elevation":0,"vertices":[{"location":[1,2,3],"bulge":0}]}
+{"kind":"POLYLINE","file":"in.dxf","line":5,"handle":"A1","layer":"MESH","flags":49,"closed":true,"start_width":0,"end_width":0,"m":2,"n":3,"m_closed":true,"n_closed":true,"surface":6,"vertices":[{"index":[0,0],"location":[0,0,0],"start_width":0,"end_width":0,"bulge":0},{"index":[0,1],"location":[0,1,0],"start_width":0,"end_width":0,"bulge":0},{"index":[0,2],"location":[0,2,0],"start_width":0,"end_width":0,"bulge":0},{"index":[1,0],"location":[1,0,0],"start_width":0,"end_width":0,"bulge":0},{"index":[1,1],"location":[1,1,1],"start_width":0,"end_width":0,"bulge":0},{"index":[1,2],"location":[1,2,2],"start_width":0,"end_width":0,"bulge":0}]}
+{"kind":"POLYLINE","file":"in.dxf","line":83,"handle":"B1","layer":"ROOF","flags":64,"closed":false,"start_width":0,"end_width":0,"vertex_count":4,"face_count":2,"vertices":[{"location":[0,0,0],"start_width":0,"end_width":0,"bulge":0},{"location":[1,0,0],"start_width":0,"end_width":0,"bulge":0},{"location":[1,1,0],"start_width":0,"end_width":0,"bulge":-0.5},{"location":[0,1,1],"start_width":0,"end_width":0,"bulge":0}],"faces":[[1,-2,3],[1,3,4]]}
+{"kind":"POLYLINE","file":"in.dxf","line":163,"handle":"C1","layer":"0","flags":1,"closed":true,"elevation":0,"start_width":0,"end_width":0,"vertices":[{"location":[1,2,3],"start_width":0,"end_width":0,"bulge":0}]}
 {"kind":"LINE","file":"in.dxf","line":179,"handle":"C2","start":[0,0,0],"end":[1,0,0]}
 {"kind":"VERTEX","file":"in.dxf","line":187,"handle":"C3","layer":"0","reported":false}
 {"kind":"SEQEND","file":"in.dxf","line":195,"handle":"C4","reported":false}
-{"kind":"POLYLINE","file":"in.dxf","line":199,"handle":"D1","flags":0,"closed":false,"elevation":0,"vertices":[]}
-{"kind":"POLYLINE","file":"in.dxf","line":205,"handle":"D2","flags":0,"closed":false,"elevation":0,"vertices":[{"location":[5,0,0],"bulge":0}]}
+{"kind":"POLYLINE","file":"in.dxf","line":199,"handle":"D1","flags":0,"closed":false,"elevation":0,"start_width":0,"end_width":0,"vertices":[]}
+{"kind":"POLYLINE","file":"in.dxf","line":205,"handle":"D2","flags":0,"closed":false,"elevation":0,"start_width":0,"end_width":0,"vertices":[{"location":[5,0,0],"start_width":0,"end_width":0,"bulge":0}]}
 

@@ -209,7 +209,7 @@ TEST(Modern, LargeEntitiesReportExactly) {
             "{\"kind\":\"LWPOLYLINE\"," + at + ",\"closed\":true,\"vertices\":["};
     Case pl{"  0\nPOLYLINE\n  8\nL\n 66\n1\n",
             "Polyline: Open\n          normal dir = 0 0 1\n          extrusion distance = 0\n",
-            "{\"kind\":\"POLYLINE\"," + at + ",\"flags\":0,\"closed\":false,\"elevation\":0,\"vertices\":["};
+            "{\"kind\":\"POLYLINE\"," + at + ",\"flags\":0,\"closed\":false,\"elevation\":0,\"start_width\":0,\"end_width\":0,\"vertices\":["};
     Case spline{"  0\nSPLINE\n  8\nL\n", "Ignored SPLINE entity.\n",
                 "{\"kind\":\"SPLINE\"," + at + ",\"degree\":0,\"closed\":false,\"knots\":[],\"control_points\":["};
     for (int i = 0; i < 3000; ++i) {
@@ -223,8 +223,8 @@ TEST(Modern, LargeEntitiesReportExactly) {
         lw.text += "Vertex: x = " + x + line + "2.5" + arc;
         pl.text += "Vertex: x = " + x + line + "0" + arc;
         std::string comma = i ? "," : "";
-        lw.json += comma + "{\"location\":[" + x + "," + y + ",2.5],\"bulge\":" + bulge + "}";
-        pl.json += comma + "{\"location\":[" + x + "," + y + ",0],\"bulge\":" + bulge + "}";
+        lw.json += comma + "{\"location\":[" + x + "," + y + ",2.5],\"start_width\":0,\"end_width\":0,\"bulge\":" + bulge + "}";
+        pl.json += comma + "{\"location\":[" + x + "," + y + ",0],\"start_width\":0,\"end_width\":0,\"bulge\":" + bulge + "}";
         spline.json += comma + "[" + x + "," + y + ",0]";
     }
     lw.text += "End of Polyline.\n";
@@ -295,8 +295,10 @@ TEST(Modern, PolyfaceAfterAnUnendedMeshInEveryOutput) {
          "Vertex: x = 0, y = 0, z = 0\nVertex: x = 4, y = 0, z = 0\nVertex: x = 4, y = 3, z = 0\n"
          "Face: 1, 2, -3\nEnd of Polyline.\n"},
         {"--json",
-         "\"vertex_count\":4,\"face_count\":2,\"vertices\":[{\"location\":[0,0,0],\"bulge\":0},"
-         "{\"location\":[4,0,0],\"bulge\":0},{\"location\":[4,3,0],\"bulge\":0}],\"faces\":[[1,2,-3]]}\n"},
+         "\"start_width\":0,\"end_width\":0,\"vertex_count\":4,\"face_count\":2,\"vertices\":["
+         "{\"location\":[0,0,0],\"start_width\":0,\"end_width\":0,\"bulge\":0},"
+         "{\"location\":[4,0,0],\"start_width\":0,\"end_width\":0,\"bulge\":0},"
+         "{\"location\":[4,3,0],\"start_width\":0,\"end_width\":0,\"bulge\":0}],\"faces\":[[1,2,-3]]}\n"},
         {"--svg", "<path d=\"M0 0L4 0M4 0L4 -3\" vector-effect=\"non-scaling-stroke\"/>\n"},
     };
     for (const auto& c : cases) {
