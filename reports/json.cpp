@@ -1,10 +1,11 @@
-// The JSON Lines writer, kind by kind, and its dispatch table. Numbers are
-// the shortest text that reads back as the same double; strings are the
-// drawing's strings decoded to UTF-8 and escaped as JSON requires. An
-// object is written only once it is whole: a POLYLINE or an INSERT with
-// attributes is held, with what belongs to it, until its SEQEND, the next
-// entity of another kind or the end of the drawing; a drawing that proves
-// malformed drops it.
+// The JSON Lines writer, kind by kind, and its table, indexed by kind.
+// Numbers are the shortest text that reads back as the same double;
+// strings are the drawing's strings decoded to UTF-8 and escaped as JSON
+// requires; commas and brackets come from a stack of levels. An entity's
+// object goes out as it is written; a POLYLINE or an INSERT with
+// attributes is held, with what belongs to it, until its sequence ends, and
+// a drawing that proves malformed drops it. The layers and blocks of the
+// TABLES and BLOCKS sections are objects of their own.
 #include "reports/json.h"
 
 #include <bit>

@@ -1,7 +1,7 @@
 // The JSON Lines writer of the modern reading: one object for the drawing,
-// then one per entity, every number exact and every string UTF-8. A
-// POLYLINE with its vertices and an INSERT with its attributes are one
-// object each, written once the sequence is whole.
+// then one per layer, block and entity in file order, every number exact
+// and every string UTF-8. A POLYLINE with its vertices and an INSERT with
+// its attributes are one object each, written once the sequence is whole.
 #pragma once
 
 #include <memory>
