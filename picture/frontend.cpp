@@ -40,36 +40,39 @@ void put_utf8(std::string& out, char32_t cp) {
     out.append(buf, dxf::put_utf8(buf, cp));
 }
 
-// A TEXT value (decoded, \U+XXXX read) as shown: the %% codes of degree,
-// plus-minus, diameter and percent read, the underline and overline
-// switches dropped.
-void text_value(std::string& raw, std::string_view s) {
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '%' && i + 2 < s.size() && s[i + 1] == '%') {
-            char c = s[i + 2];
-            switch (c | 0x20) {
-            case 'd': put_utf8(raw, 0xB0); i += 2; continue;
-            case 'p': put_utf8(raw, 0xB1); i += 2; continue;
-            case 'c': put_utf8(raw, 0x2300); i += 2; continue;
-            case 'u': case 'o': case 'k': i += 2; continue;
-            default: break;
-            }
-            if (c == '%') {
-                raw += '%';
-                i += 2;
-                continue;
-            }
-        }
-        raw += s[i];
+// The %% code at s[i], if it is one, as shown: degree, plus-minus,
+// diameter and percent read, the underline and overline switches dropped;
+// i then stands on its last character.
+bool percent_code(std::string& raw, std::string_view s, std::size_t& i) {
+    if (s[i] != '%' || i + 2 >= s.size() || s[i + 1] != '%') return false;
+    char c = s[i + 2];
+    switch (c | 0x20) {
+    case 'd': put_utf8(raw, 0xB0); break;
+    case 'p': put_utf8(raw, 0xB1); break;
+    case 'c': put_utf8(raw, 0x2300); break;
+    case 'u': case 'o': case 'k': break;
+    default:
+        if (c != '%') return false;
+        raw += '%';
     }
+    i += 2;
+    return true;
+}
+
+// A TEXT value (decoded, \U+XXXX read) as shown.
+void text_value(std::string& raw, std::string_view s) {
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (!percent_code(raw, s, i)) raw += s[i];
 }
 
 // An MTEXT value (decoded, \U+XXXX read) as shown: formatting codes and
-// braces dropped, \P a new line, a stacked fraction as a/b.
+// braces dropped, \P a new line, a stacked fraction as a/b, the %% codes
+// as in a TEXT; a backslash before anything else is shown.
 void mtext_value(std::string& raw, std::string_view s) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         char c = s[i];
         if (c == '{' || c == '}') continue;
+        if (percent_code(raw, s, i)) continue;
         if (c == '^' && i + 1 < s.size()) {
             // A caret code: ^J a new line, ^I a tab, ^ and a space a caret.
             char d = s[++i];
@@ -104,7 +107,10 @@ void mtext_value(std::string& raw, std::string_view s) {
             i = end == std::string_view::npos ? s.size() : end;
             break;
         }
-        default: raw += d; break;
+        default:
+            raw += '\\';
+            raw += d;
+            break;
         }
     }
 }
@@ -210,7 +216,7 @@ struct Frontend::Drawing {
 
     // The drawing's strings as UTF-8, by its version and code page.
     TextDecoder* decoder = nullptr;  // the drawing's
-    std::string decoded;
+    std::string decoded, joined;
 
     std::vector<DrawingLayer> layers;
     NameIndex layer_index;
@@ -589,9 +595,12 @@ struct Frontend::Drawing {
     }
 
     void mtext_entity(Builder& b, const Record& e) {
+        // The chunks and the 1 are one text, decoded whole: an escape may
+        // run across their boundary.
         decoded.clear();
-        decoder->decode(e.text[3], decoded);
-        decoder->decode(e.text[1], decoded);
+        joined.assign(e.text[3].view());
+        joined.append(e.text[1].view());
+        decoder->decode(joined, decoded);
         raw.clear();
         mtext_value(raw, decoded);
         Vec3 n = unit(normal_of(e));
