@@ -78,8 +78,9 @@ inline char* polyline_text(char* p, int flags, const double* normal, double thic
 
 // The four corners, each line ended, then a text per invisible edge (bit
 // K - 1 of flags) ended by edge_end.
-inline char* face_text(char* p, const double* g, int flags, std::string_view edge_end) {
-    p = put(p, "3DFACE:     x,y,z\n");
+// The four corners (10-30 to 13-33) as the face reports list them, a line
+// each.
+inline char* corner_lines(char* p, const double* g) {
     for (int i = 0; i < 4; ++i) {
         p = put(p, "       V");
         *p++ = static_cast<char>('1' + i);
@@ -87,6 +88,12 @@ inline char* face_text(char* p, const double* g, int flags, std::string_view edg
         p = put3(p, g[10 + i], ", ", g[20 + i], ", ", g[30 + i]);
         *p++ = '\n';
     }
+    return p;
+}
+
+inline char* face_text(char* p, const double* g, int flags, std::string_view edge_end) {
+    p = put(p, "3DFACE:     x,y,z\n");
+    p = corner_lines(p, g);
     for (int i = 0; i < 4; ++i) {
         if (!(flags & (1 << i))) continue;
         p = put(p, "       Edge ");

@@ -40,12 +40,13 @@ void arc(const Record& e, Stream& out) {
     out.end(p);
 }
 
-void text(const Record& e, Stream& out) {
+// The rest of a TEXT's or an ATTRIB's report: the closing quote of its
+// value, then where it stands (10-30), its height and rotation on a line
+// of its own, indented by `at`.
+void placed_text(const Record& e, Stream& out, std::string_view at) {
     const double* g = e.real;
-    out.write("Text: \"");
-    write_shown(out, e.text[1]);
     char* p = out.begin();
-    p = put(p, "\"\n      at x = ");
+    p = put(p, at);
     p = put3(p, g[10], " y = ", g[20], " z = ", g[30]);
     p = put(p, " height = ");
     p = format_g(p, g[40]);
@@ -55,23 +56,20 @@ void text(const Record& e, Stream& out) {
     out.end(p);
 }
 
+void text(const Record& e, Stream& out) {
+    out.write("Text: \"");
+    write_shown(out, e.text[1]);
+    placed_text(e, out, "\"\n      at x = ");
+}
+
 // An ATTRIB, inside its INSERT's sequence or not: its tag (2) and its
 // value (1), shown as TEXT's is, and where it stands.
 void attrib(const Record& e, Stream& out) {
-    const double* g = e.real;
     out.write("Attribute: ");
     write_shown(out, e.text[2]);
     out.write(" = \"");
     write_shown(out, e.text[1]);
-    char* p = out.begin();
-    p = put(p, "\"\n           at x = ");
-    p = put3(p, g[10], " y = ", g[20], " z = ", g[30]);
-    p = put(p, " height = ");
-    p = format_g(p, g[40]);
-    p = put(p, " rotation = ");
-    p = format_g(p, g[50]);
-    *p++ = '\n';
-    out.end(p);
+    placed_text(e, out, "\"\n           at x = ");
 }
 
 // The head of a plain polyline, LWPOLYLINE included.
@@ -161,14 +159,7 @@ void face(const Record& e, Stream& out) {
 void corners(const Record& e, Stream& out, std::string_view head) {
     const double* g = e.real;
     char* p = out.begin();
-    p = put(p, head);
-    for (int i = 0; i < 4; ++i) {
-        p = put(p, "       V");
-        *p++ = static_cast<char>('1' + i);
-        p = put(p, " : ");
-        p = put3(p, g[10 + i], ", ", g[20 + i], ", ", g[30 + i]);
-        *p++ = '\n';
-    }
+    p = corner_lines(put(p, head), g);
     p = put(p, "       normal dir = ");
     p = put3(p, e.extrusion[0], " ", e.extrusion[1], " ", e.extrusion[2]);
     p = put(p, "\n       height = ");
