@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "driver/run.h"
 
@@ -62,8 +63,17 @@ private:
         case '{': {
             ++i_;
             if (eat('}')) return true;
+            // No key twice in one object: the writer puts an object
+            // together from the values of several places.
+            std::vector<std::string_view> keys;
             do {
-                if (!string() || !eat(':') || !value(depth + 1)) return false;
+                std::size_t from = i_;
+                if (!string()) return false;
+                std::string_view key = s_.substr(from, i_ - from);
+                for (std::string_view k : keys)
+                    if (k == key) return false;
+                keys.push_back(key);
+                if (!eat(':') || !value(depth + 1)) return false;
             } while (eat(','));
             return eat('}');
         }

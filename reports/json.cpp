@@ -20,7 +20,6 @@
 #include <emmintrin.h>
 #endif
 
-#include "entities/classic/entity.h"
 #include "io/encoding.h"
 #include "io/hex.h"
 #include "io/numbers.h"
@@ -218,14 +217,12 @@ char* put_point(char* p, const double* g, int code) { return put_point(p, g[code
 
 char* put_bool(char* p, bool b) { return put(p, b ? "true" : "false"); }
 
-
 bool same_bits(double a, double b) {
     std::uint64_t x, y;
     std::memcpy(&x, &a, sizeof x);
     std::memcpy(&y, &b, sizeof y);
     return x == y;
 }
-
 
 // The nesting of the object being written: a comma goes before every
 // member but the first of its object and every element but the first of
@@ -255,12 +252,15 @@ private:
     static constexpr int kDepth = 8;
     [[gnu::always_inline]] char* open(char* p, char bracket) {
         assert(depth_ < kDepth);
+#ifndef NDEBUG
+        bracket_[depth_] = bracket;
+#endif
         opened_[depth_++] = false;
         *p++ = bracket;
         return p;
     }
     [[gnu::always_inline]] char* close(char* p, char bracket) {
-        assert(depth_ > 0);
+        assert(depth_ > 0 && bracket_[depth_ - 1] == (bracket == '}' ? '{' : '['));
         --depth_;
         *p++ = bracket;
         return p;
@@ -274,6 +274,9 @@ private:
     }
     bool opened_[kDepth] = {};  // whether the level has a member or element yet
     int depth_ = 0;
+#ifndef NDEBUG
+    char bracket_[kDepth] = {};  // what opened each level
+#endif
 };
 
 // Writes values into a buffer, strings decoded by the drawing's decoder.
@@ -495,7 +498,9 @@ void lwpolyline(const Record& e, Writer& w) {
     p = w.lv.open_array(w.key(p, "vertices"));
     w.end(p);
     double z = e.real[38];
+    // The widths are held with the vertices, one each, for this output.
     const Widths* width = e.widths.begin();
+    assert(e.widths.size() == e.vertices.size());
     for (const Vertex& v : e.vertices) {
         p = w.begin(6 * kNumber + 128);
         p = w.lv.open_object(w.lv.item(p));
@@ -525,6 +530,8 @@ void face(const Record& e, Writer& w) {
     w.end(p);
 }
 
+char* put_xyz(char* p, const Point& v) { return put_point(p, v.x, v.y, v.z); }
+
 // A list of points, or of numbers, as an array; a few to each stretch of
 // the buffer's room.
 template <typename T, typename Put>
@@ -542,18 +549,17 @@ void spline(const Record& e, Writer& w) {
     p = put_bool(w.key(p, "closed"), e.integer[70] & 1);
     w.end(p);
     auto number = [](char* q, double v) { return put_number(q, v); };
-    auto point = [](char* q, const Point& v) { return put_point(q, v.x, v.y, v.z); };
     put_list(w, "knots", e.knots, number);
     if (!e.weights.empty()) put_list(w, "weights", e.weights, number);
-    put_list(w, "control_points", e.control_points, point);
-    put_list(w, "fit_points", e.fit_points, point);
+    put_list(w, "control_points", e.control_points, put_xyz);
+    put_list(w, "fit_points", e.fit_points, put_xyz);
     w.end(put_extrusion(w, w.begin(), e));
 }
 
 // A LEADER: its vertices, and whether it has an arrowhead at the first
 // (71, 1 where absent).
 void leader(const Record& e, Writer& w) {
-    put_list(w, "vertices", e.leader_vertices, [](char* q, const Point& v) { return put_point(q, v.x, v.y, v.z); });
+    put_list(w, "vertices", e.leader_vertices, put_xyz);
     char* p = w.begin();
     p = put_integer(w.key(p, "has_arrowhead"), e.has(71) ? e.integer[71] : 1);
     w.end(put_extrusion(w, p, e));
@@ -792,9 +798,7 @@ private:
     void head(const Record& e) {
         w_.end(w_.key(w_.lv.open_object(w_.begin(16)), "kind"));
         w_.text(e.kind);
-        char* p = w_.begin(file_.size() + in_block_.size() + 64);
-        p = put(w_.key(p, "file"), file_);
-        p = put_integer(w_.key(p, pos_key_), e.pos);
+        char* p = where(w_.begin(file_.size() + in_block_.size() + 64), e);
         if (!in_block_.empty()) p = put(w_.key(p, "in_block"), in_block_);
         w_.end(p);
         if (e.has(5)) {
@@ -811,10 +815,7 @@ private:
     // A LAYER table entry: its name, colour (negative when it is off),
     // linetype, lineweight and states (70: 1 frozen, 4 locked).
     void layer(const Record& e) {
-        if (!written_) drawing(nullptr);
-        obj_.clear();
-        w_.b = &obj_;
-        place("layer", e);
+        open_object("layer", e);
         w_.key("name");
         w_.text(e.text[2]);
         char* p = w_.begin();
@@ -837,10 +838,7 @@ private:
     // A BLOCK: its name and base point; the entities up to its ENDBLK
     // follow as ordinary objects that name it.
     void block(const Record& e) {
-        if (!written_) drawing(nullptr);
-        obj_.clear();
-        w_.b = &obj_;
-        place("block", e);
+        open_object("block", e);
         // Its name as a JSON string, kept whole for its entities.
         Buffer name;
         w_.b = &name;
@@ -855,16 +853,23 @@ private:
         out_.write(obj_.view());
     }
 
-    // The keys an object of the drawing's tables and blocks begins with.
-    void place(std::string_view kind, const Record& e) {
+    // An object of the drawing's tables and blocks, begun with the keys
+    // every such object has.
+    void open_object(std::string_view kind, const Record& e) {
+        if (!written_) drawing(nullptr);
+        obj_.clear();
+        w_.b = &obj_;
         char* p = w_.begin(kind.size() + file_.size() + 64);
-        p = w_.lv.open_object(p);
-        p = put(w_.key(p, "kind"), "\"");
+        p = put(w_.key(w_.lv.open_object(p), "kind"), "\"");
         p = put(p, kind);
         *p++ = '"';
+        w_.end(where(p, e));
+    }
+
+    // The file and the line or offset of a record.
+    char* where(char* p, const Record& e) {
         p = put(w_.key(p, "file"), file_);
-        p = put_integer(w_.key(p, pos_key_), e.pos);
-        w_.end(p);
+        return put_integer(w_.key(p, pos_key_), e.pos);
     }
 
     // The values every entity may have, where the file states them, as it
