@@ -16,7 +16,6 @@ namespace dxf::modern {
 
 namespace {
 
-
 // Whether a text is the name: a length test, then a compare of a fixed
 // size, which the compiler does in place (a code 0 of a section is tested
 // so, once per record).

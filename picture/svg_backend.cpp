@@ -30,6 +30,16 @@ char* xy(char* p, Vec2 v) {
     return num(p, 0.0 - v.y);
 }
 
+// The centre of a circle or an ellipse, as its cx and cy (y down).
+char* centre(char* p, Vec2 c) {
+    p = put(p, " cx=\"");
+    p = num(p, c.x);
+    p = put(p, "\" cy=\"");
+    p = num(p, 0.0 - c.y);
+    *p++ = '"';
+    return p;
+}
+
 char* rgb(char* p, Colour c) {
     *p++ = '#';
     for (int shift = 20; shift >= 0; shift -= 4) *p++ = hex_lower(c >> shift);
@@ -253,27 +263,22 @@ std::size_t SvgBackend::draw_conic(const ConicArc& k) {
         if (!(el.ry > el.rx * 1e-9)) {
             // Edge-on: the line of its larger axis.
             Vec2 d{el.rx * std::cos(el.angle), el.rx * std::sin(el.angle)};
-            check(Vec2{c.x - d.x, c.y - d.y});
-            check(Vec2{c.x + d.x, c.y + d.y});
+            Vec2 a{c.x - d.x, c.y - d.y}, b{c.x + d.x, c.y + d.y};
+            check(a);
+            check(b);
             p = put(p, "<path d=\"M");
-            p = xy(p, {c.x - d.x, c.y - d.y});
+            p = xy(p, a);
             *p++ = 'L';
-            p = xy(p, {c.x + d.x, c.y + d.y});
+            p = xy(p, b);
             *p++ = '"';
         } else if (el.rx - el.ry <= el.rx * 1e-9) {
-            p = put(p, "<circle cx=\"");
-            p = num(p, c.x);
-            p = put(p, "\" cy=\"");
-            p = num(p, 0.0 - c.y);
-            p = put(p, "\" r=\"");
+            p = centre(put(p, "<circle"), c);
+            p = put(p, " r=\"");
             p = num(p, el.rx);
             *p++ = '"';
         } else {
-            p = put(p, "<ellipse cx=\"");
-            p = num(p, c.x);
-            p = put(p, "\" cy=\"");
-            p = num(p, 0.0 - c.y);
-            p = put(p, "\" rx=\"");
+            p = centre(put(p, "<ellipse"), c);
+            p = put(p, " rx=\"");
             p = num(p, el.rx);
             p = put(p, "\" ry=\"");
             p = num(p, el.ry);
