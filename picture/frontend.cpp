@@ -311,13 +311,12 @@ struct Frontend::Drawing {
     struct Sequence {
         bool open = false;
         int block = -1;  // the block it belongs to, -1 in ENTITIES
-        PolylineHead::Form form = PolylineHead::Form::plane;
         PolylinePath path;
     } seq;
 
     static PolylineHead head_of(const Record& e) {
         PolylineHead h;
-        h.form = static_cast<PolylineHead::Form>(e.seq.form);
+        h.form = e.seq.form;
         h.flags = e.integer[70];
         h.m = e.integer[71];
         h.n = e.integer[72];
@@ -328,7 +327,7 @@ struct Frontend::Drawing {
 
     static PolylineVertex vertex_of(const Record& e) {
         PolylineVertex v;
-        v.role = role_of(static_cast<PolylineHead::Form>(e.seq.form), e.seq.vertex, e.integer[70]);
+        v.role = role_of(e.seq.form, e.seq.vertex, e.integer[70]);
         v.at = point_of(e, 10);
         v.bulge = e.real[42];
         for (int i = 0; i < 4; ++i) v.corners[i] = e.integer[71 + i];
@@ -339,7 +338,6 @@ struct Frontend::Drawing {
         PolylineHead h = head_of(e);
         seq.open = true;
         seq.block = block;
-        seq.form = h.form;
         seq.path.begin(h, Builder{&target(block), layer, aci});
     }
 
@@ -404,11 +402,11 @@ struct Frontend::Drawing {
     // The entity's items into the sketch of its block or of ENTITIES.
     void build(const Record& e, Kind kind, int block) {
         // Not drawn: other kinds, invisible entities, those in paper space.
-        if (kind == Kind::other || e.integer[60] == 1 || e.integer[67] == 1) return;
-        int aci = e.has(62) ? e.integer[62] : kAciByLayer;
+        if (kind == Kind::other || e.invisible() || e.paperspace()) return;
+        int aci = e.color();
         if (aci < 0) aci = -aci;
         if (aci > kAciByLayer) aci = kAciByLayer;
-        Builder b{&target(block), layer(e.text[8]), aci};
+        Builder b{&target(block), layer(e.layer()), aci};
         switch (kind) {
         case Kind::line:
         case Kind::line3d:

@@ -18,7 +18,7 @@
 namespace dxf::picture {
 
 struct PolylineHead {
-    enum class Form : std::uint8_t { plane, space, mesh, polyface };
+    using Form = modern::PolylineForm;  // as the reading settled it
     Form form = Form::plane;
     int flags = 0;     // 70: 1 closed (a mesh's columns), 32 a mesh's rows closed
     int m = 0, n = 0;  // a polygon mesh's M rows of N vertices (71, 72)
