@@ -2,7 +2,9 @@
 // defaults and those of its kind; a code that repeats keeps its last
 // value. A kind that collects differently has a rule of its own: the
 // LWPOLYLINE, whose 10 opens a vertex that the 20, 40, 41, 42 and 91 after
-// it belong to, and whose vertex count (90) must match.
+// it belong to, and whose vertex count (90) must match; the lists of a
+// SPLINE and a LEADER; the chunks of an MTEXT. A whole record is given its
+// place in the drawing's sequences.
 #include "entities/modern/record.h"
 
 namespace dxf::modern {
@@ -255,9 +257,7 @@ void place(Collector& c) {
                               : PolylineForm::plane;
         c.polyface = c.form == PolylineForm::polyface;
         if (c.form == PolylineForm::mesh) {
-            m.mflag = e.integer[70];
-            m.msize = e.integer[71];
-            m.nsize = e.integer[72];
+            m.nsize = e.integer[72];  // the length of a row, by which vertices are numbered
             m.inmesh = 1;
         }
         m.inpoly = 1;
