@@ -84,7 +84,7 @@ public:
     void comment(std::string_view) override {}
     bool wants(modern::Section s) const override { return handler_.wants(section_of(s)); }
     // The library gives no SPLINE points, so the reading keeps none.
-    modern::Held holds() const override { return {.spline_points = false, .leader_vertices = false, .lwpolyline_widths = false}; }
+    modern::Held holds() const override { return {.spline_points = false, .leader_vertices = false, .lwpolyline_widths = false, .hatch = false}; }
     void entity(modern::Section s, const modern::Record& e) override {
         handler_.entity(Entity(&e, section_of(s), where_));
     }

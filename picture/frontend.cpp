@@ -541,6 +541,7 @@ struct Frontend::Drawing {
         case Kind::xline:  // infinite: no picture holds it
         case Kind::ray:
         case Kind::leader:
+        case Kind::hatch:
         case Kind::attdef:
         case Kind::shape:
         case Kind::block:

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string>
 
 #if defined(__SSE2__)
@@ -209,6 +210,15 @@ char* put_point(char* p, double x, double y, double z) {
     p = put_number(p, y);
     *p++ = ',';
     p = put_number(p, z);
+    *p++ = ']';
+    return p;
+}
+
+char* put_point(char* p, double x, double y) {
+    *p++ = '[';
+    p = put_number(p, x);
+    *p++ = ',';
+    p = put_number(p, y);
     *p++ = ']';
     return p;
 }
@@ -534,10 +544,10 @@ char* put_xyz(char* p, const Point& v) { return put_point(p, v.x, v.y, v.z); }
 
 // A list of points, or of numbers, as an array; a few to each stretch of
 // the buffer's room.
-template <typename T, typename Put>
-void put_list(Writer& w, std::string_view key, const List<T>& list, Put put_one) {
+template <typename Range, typename Put>
+void put_list(Writer& w, std::string_view key, const Range& list, Put put_one) {
     w.end(w.lv.open_array(w.key(w.begin(key.size() + 8), key)));
-    for (const T& v : list) w.end(put_one(w.lv.item(w.begin(3 * kNumber + 8)), v));
+    for (const auto& v : list) w.end(put_one(w.lv.item(w.begin(3 * kNumber + 8)), v));
     w.end(w.lv.close_array(w.begin(1)));
 }
 
@@ -645,6 +655,110 @@ void ellipse(const Record& e, Writer& w) {
     w.end(put_extrusion(w, p, e));
 }
 
+
+char* put_xy(char* p, XY v) { return put_point(p, v.x, v.y); }
+
+// Part of one of a hatch's lists.
+template <typename T>
+std::span<const T> part(const List<T>& list, std::uint32_t first, std::uint32_t count) {
+    return {list.begin() + first, count};
+}
+
+void hatch_edge(const Hatch& h, const HatchEdge& edge, Writer& w) {
+    static constexpr std::string_view kTypes[] = {"line", "arc", "ellipse", "spline"};
+    char* p = w.lv.open_object(w.lv.item(w.begin()));
+    p = w.key(p, "type");
+    *p++ = '"';
+    p = put(p, kTypes[edge.type - 1]);
+    *p++ = '"';
+    switch (edge.type) {
+    case 1:
+        p = put_point(w.key(p, "start"), edge.x0, edge.y0);
+        p = put_point(w.key(p, "end"), edge.x1, edge.y1);
+        break;
+    case 2:
+    case 3:
+        p = put_point(w.key(p, "center"), edge.x0, edge.y0);
+        if (edge.type == 2) {
+            p = put_field(w, p, "radius", edge.radius);
+        } else {
+            p = put_point(w.key(p, "major_axis"), edge.x1, edge.y1);
+            p = put_field(w, p, "ratio", edge.radius);
+        }
+        p = put_field(w, p, "start_angle", edge.start);
+        p = put_field(w, p, "end_angle", edge.end);
+        p = put_bool(w.key(p, "ccw"), edge.ccw);
+        break;
+    default: {
+        p = put_integer(w.key(p, "degree"), edge.degree);
+        p = put_bool(w.key(p, "rational"), edge.rational);
+        p = put_bool(w.key(p, "periodic"), edge.periodic);
+        w.end(p);
+        auto number = [](char* q, double v) { return put_number(q, v); };
+        put_list(w, "knots", part(h.knots, edge.knot0, edge.knots), number);
+        put_list(w, "control_points", part(h.control_points, edge.point0, edge.points), put_xy);
+        if (edge.weights) put_list(w, "weights", part(h.weights, edge.weight0, edge.weights), number);
+        put_list(w, "fit_points", part(h.fit_points, edge.fit0, edge.fits), put_xy);
+        p = w.begin();
+        if (edge.has_start_tangent) p = put_point(w.key(p, "start_tangent"), edge.tangents[0], edge.tangents[1]);
+        if (edge.has_end_tangent) p = put_point(w.key(p, "end_tangent"), edge.tangents[2], edge.tangents[3]);
+        break;
+    }
+    }
+    w.end(w.lv.close_object(p));
+}
+
+// A HATCH: its pattern's name (2), whether it is filled solid (70 & 1),
+// its elevation (30), and its boundary paths, each a polyline of vertices
+// [x, y, bulge] or a list of edges, in its own coordinate system; the
+// lines of its pattern where it has them. An edge of no known type (72
+// not 1-4) is left out.
+void hatch(const Record& e, Writer& w) {
+    const Hatch& h = e.hatch;
+    w.key("pattern_name");
+    w.text(e.text[2]);
+    char* p = w.begin();
+    p = put_bool(w.key(p, "solid_fill"), e.integer[70] & 1);
+    p = put_field(w, p, "elevation", e.real[30]);
+    p = w.lv.open_array(w.key(p, "paths"));
+    w.end(p);
+    for (const HatchPath& path : h.paths) {
+        p = w.lv.open_object(w.lv.item(w.begin()));
+        p = put_integer(w.key(p, "flags"), path.flags);
+        if (path.flags & 2) {
+            p = put_bool(w.key(p, "closed"), path.closed);
+            w.end(p);
+            put_list(w, "vertices", part(h.vertices, path.first, path.count),
+                     [](char* q, const Vertex& v) { return put_point(q, v.x, v.y, v.bulge); });
+        } else {
+            p = w.lv.open_array(w.key(p, "edges"));
+            w.end(p);
+            for (const HatchEdge& edge : part(h.edges, path.first, path.count))
+                if (edge.type >= 1 && edge.type <= 4) hatch_edge(h, edge, w);
+            w.end(w.lv.close_array(w.begin(1)));
+        }
+        w.end(w.lv.close_object(w.begin(1)));
+    }
+    p = w.lv.close_array(w.begin(1));
+    if (!h.pattern.empty()) {
+        p = put_field(w, p, "pattern_angle", e.real[52]);
+        p = put_field(w, p, "pattern_scale", e.has(41) ? e.real[41] : 1.0);
+        p = w.lv.open_array(w.key(p, "pattern_lines"));
+        w.end(p);
+        for (const PatternLine& l : h.pattern) {
+            p = w.lv.open_object(w.lv.item(w.begin()));
+            p = put_field(w, p, "angle", l.angle);
+            p = put_point(w.key(p, "base_point"), l.base[0], l.base[1]);
+            p = put_point(w.key(p, "offset"), l.offset[0], l.offset[1]);
+            w.end(p);
+            put_list(w, "dashes", part(h.dashes, l.dash0, l.dashes), [](char* q, double v) { return put_number(q, v); });
+            w.end(w.lv.close_object(w.begin(1)));
+        }
+        p = w.lv.close_array(w.begin(1));
+    }
+    w.end(put_extrusion(w, p, e));
+}
+
 using Values = void (*)(const Record&, Writer&);
 
 // The values each kind writes; nullptr: "reported":false. A POLYLINE, and
@@ -663,8 +777,8 @@ constexpr Row kRows[] = {
     {Kind::face, face},          {Kind::solid, corners},    {Kind::trace, corners},
     {Kind::spline, spline},      {Kind::insert, insert},    {Kind::dimension, dimension},
     {Kind::xline, line_of},      {Kind::ray, line_of},      {Kind::leader, leader},
-    {Kind::block, nullptr},      {Kind::endblk, nullptr},   {Kind::layer, nullptr},
-    {Kind::other, nullptr},
+    {Kind::hatch, hatch},        {Kind::block, nullptr},    {Kind::endblk, nullptr},
+    {Kind::layer, nullptr},      {Kind::other, nullptr},
 };
 
 static_assert(one_row_per_kind_and_other(kRows), "the JSON writer has a row for every kind, in order");

@@ -255,8 +255,8 @@ constexpr Row kRows[] = {
     {Kind::face, face},         {Kind::solid, solid},         {Kind::trace, trace},
     {Kind::spline, ignored},    {Kind::insert, insert},       {Kind::dimension, ignored},
     {Kind::xline, ignored},     {Kind::ray, ignored},         {Kind::leader, ignored},
-    {Kind::block, ignored},     {Kind::endblk, ignored},      {Kind::layer, ignored},
-    {Kind::other, ignored},
+    {Kind::hatch, ignored},     {Kind::block, ignored},       {Kind::endblk, ignored},
+    {Kind::layer, ignored},     {Kind::other, ignored},
 };
 
 static_assert(one_row_per_kind_and_other(kRows), "the text report has a row for every kind, in order");

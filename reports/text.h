@@ -16,7 +16,7 @@ public:
     void comment(std::string_view text) override;
     void entity(Section s, const Record& e) override;
     // A SPLINE is reported by its kind alone.
-    Held holds() const override { return {.spline_points = false, .leader_vertices = false, .lwpolyline_widths = false}; }
+    Held holds() const override { return {.spline_points = false, .leader_vertices = false, .lwpolyline_widths = false, .hatch = false}; }
 
     using Report = void (*)(const Record&, Stream&);
 

@@ -14,8 +14,8 @@ namespace dxf::modern {
 
 enum class Kind : std::uint8_t {
     line, line3d, point, circle, arc, ellipse, text, attdef, attrib, shape, mtext, lwpolyline,
-    polyline, vertex, seqend, face, solid, trace, spline, insert, dimension, xline, ray, leader, block, endblk,
-    layer,
+    polyline, vertex, seqend, face, solid, trace, spline, insert, dimension, xline, ray, leader, hatch, block,
+    endblk, layer,
     other,  // every name without a row, compared byte for byte: "line" and "TEXT " too
 };
 
@@ -58,7 +58,7 @@ enum class Defaults : std::uint8_t {
 
 // The collector's own rules, for the kinds whose groups do not simply
 // land in their slots.
-enum class CollectorRule : std::uint8_t { none, lwpolyline, spline, mtext, leader };
+enum class CollectorRule : std::uint8_t { none, lwpolyline, spline, mtext, leader, hatch };
 
 struct KindRow {
     Kind kind;
@@ -94,6 +94,7 @@ inline constexpr KindRow kKinds[] = {
     {Kind::xline, "XLINE"},
     {Kind::ray, "RAY"},
     {Kind::leader, "LEADER", Defaults::none, CollectorRule::leader},
+    {Kind::hatch, "HATCH", Defaults::none, CollectorRule::hatch},
     {Kind::block, "BLOCK"},
     {Kind::endblk, "ENDBLK"},
     {Kind::layer, "LAYER"},

@@ -3,8 +3,9 @@
 // value. A kind that collects differently has a rule of its own: the
 // LWPOLYLINE, whose 10 opens a vertex that the 20, 40, 41, 42 and 91 after
 // it belong to, and whose vertex count (90) must match; the lists of a
-// SPLINE and a LEADER; the chunks of an MTEXT. A whole record is given its
-// place in the drawing's sequences.
+// SPLINE and a LEADER; the chunks of an MTEXT; the parts of a HATCH, whose
+// codes mean other things in each. A whole record is given its place in
+// the drawing's sequences.
 #include "entities/modern/record.h"
 
 namespace dxf::modern {
@@ -17,6 +18,7 @@ bool finish_lwpolyline(Collector& c, Fault& f);
 bool add_spline(Collector& c, const Group& g, Fault& f);
 bool add_mtext(Collector& c, const Group& g, Fault& f);
 bool add_leader(Collector& c, const Group& g, Fault& f);
+bool add_hatch(Collector& c, const Group& g, Fault& f);
 bool no_check(Collector&, Fault&) { return true; }
 
 }  // namespace
@@ -36,8 +38,9 @@ constexpr Collector::Rule kRules[] = {
     {add_spline, no_check},                    // spline
     {add_mtext, no_check},                     // mtext
     {add_leader, no_check},                    // leader
+    {add_hatch, no_check},                     // hatch
 };
-static_assert(std::size(kRules) == static_cast<std::size_t>(CollectorRule::leader) + 1);
+static_assert(std::size(kRules) == static_cast<std::size_t>(CollectorRule::hatch) + 1);
 constexpr Collector::Rule kLwpolylineWidths = {add_lwpolyline_widths, finish_lwpolyline};
 static_assert(std::size(kRules) <= sizeof(Collector::rules) / sizeof(Collector::rules[0]));
 
@@ -174,6 +177,150 @@ bool add_mtext(Collector& c, const Group& g, Fault&) {
     return true;
 }
 
+
+// The groups of a HATCH's boundary paths: any other code ends them.
+bool path_code(int code) {
+    switch (code) {
+    case 10: case 20: case 11: case 21: case 12: case 22: case 13: case 23:
+    case 40: case 42: case 50: case 51: case 72: case 73: case 74:
+    case 92: case 93: case 94: case 95: case 96: case 97: case 330:
+        return true;
+    default: return false;
+    }
+}
+
+std::uint32_t size32(std::size_t n) { return static_cast<std::uint32_t>(n); }
+
+// A group of a path, its 92 or what follows it. The counts (91, 93, 95,
+// 96, 97) are not needed to find what a group belongs to, and a count
+// that does not match takes nothing away.
+void add_path_group(Hatch& h, const Group& g) {
+    if (g.code == 92) {
+        bool polyline = g.integer & 2;
+        h.paths.push_back(HatchPath{static_cast<std::int32_t>(g.integer), false,
+                                    size32(polyline ? h.vertices.size() : h.edges.size()), 0});
+        return;
+    }
+    if (h.paths.empty()) return;
+    HatchPath& path = h.paths.back();
+    if (path.flags & 2) {
+        switch (g.code) {
+        case 10: h.vertices.push_back(Vertex{g.real}); ++path.count; return;
+        case 20: if (path.count) h.vertices.back().y = g.real; return;
+        case 42: if (path.count) h.vertices.back().bulge = g.real; return;
+        case 73: path.closed = g.integer != 0; return;
+        default: return;  // 72 (whether it has bulges), 93 (its count), its source objects (97, 330)
+        }
+    }
+    if (g.code == 72) {
+        HatchEdge edge;
+        edge.type = static_cast<std::int32_t>(g.integer);
+        edge.knot0 = size32(h.knots.size());
+        edge.point0 = size32(h.control_points.size());
+        edge.weight0 = size32(h.weights.size());
+        edge.fit0 = size32(h.fit_points.size());
+        h.edges.push_back(edge);
+        ++path.count;
+        return;
+    }
+    if (!path.count) return;  // an edge's group before its 72
+    HatchEdge& e = h.edges.back();
+    if (e.type == 4) {
+        switch (g.code) {
+        case 94: e.degree = static_cast<std::int32_t>(g.integer); return;
+        case 73: e.rational = g.integer != 0; return;
+        case 74: e.periodic = g.integer != 0; return;
+        case 40: h.knots.push_back(g.real); ++e.knots; return;
+        case 42: h.weights.push_back(g.real); ++e.weights; return;
+        case 10: h.control_points.push_back(XY{g.real}); ++e.points; return;
+        case 20: if (e.points) h.control_points.back().y = g.real; return;
+        case 11: h.fit_points.push_back(XY{g.real}); ++e.fits; return;
+        case 21: if (e.fits) h.fit_points.back().y = g.real; return;
+        case 12: e.has_start_tangent = true; e.tangents[0] = g.real; return;
+        case 22: e.tangents[1] = g.real; return;
+        case 13: e.has_end_tangent = true; e.tangents[2] = g.real; return;
+        case 23: e.tangents[3] = g.real; return;
+        default: return;
+        }
+    }
+    switch (g.code) {
+    case 10: e.x0 = g.real; return;
+    case 20: e.y0 = g.real; return;
+    case 11: e.x1 = g.real; return;
+    case 21: e.y1 = g.real; return;
+    case 40: e.radius = g.real; return;
+    case 50: e.start = g.real; return;
+    case 51: e.end = g.real; return;
+    case 73: e.ccw = g.integer != 0; return;
+    default: return;
+    }
+}
+
+// A HATCH: its paths from its 91 on, then its pattern lines from its 78,
+// its seed points (10, 20) from its 98, its gradient from its 450 on;
+// everything else lands in its slots as any kind's groups do.
+bool add_hatch(Collector& c, const Group& g, Fault&) {
+    Hatch& h = c.rec.hatch;
+    using Part = Collector::HatchPart;
+    switch (c.hatch_part) {
+    case Part::head:
+        if (g.code == 91) {
+            c.hatch_part = Part::paths;
+            return true;
+        }
+        break;
+    case Part::paths:
+        if (path_code(g.code)) {
+            add_path_group(h, g);
+            return true;
+        }
+        c.hatch_part = Part::tail;
+        break;
+    case Part::pattern:
+        switch (g.code) {
+        case 53: h.pattern.push_back(PatternLine{g.real, {}, {}, size32(h.dashes.size()), 0}); return true;
+        case 43: case 44: case 45: case 46:
+            if (!h.pattern.empty()) {
+                PatternLine& l = h.pattern.back();
+                (g.code < 45 ? l.base : l.offset)[(g.code - 43) & 1] = g.real;
+            }
+            return true;
+        case 49:
+            if (!h.pattern.empty()) {
+                h.dashes.push_back(g.real);
+                ++h.pattern.back().dashes;
+            }
+            return true;
+        case 79: return true;
+        default: c.hatch_part = Part::tail; break;
+        }
+        break;
+    case Part::seeds:
+        if (g.code == 10 || g.code == 20) return true;
+        c.hatch_part = Part::tail;
+        break;
+    case Part::gradient:
+        if (g.code == 63 && !h.has_gradient_aci) {
+            h.has_gradient_aci = true;
+            h.gradient_aci = static_cast<std::int16_t>(g.integer);
+        } else if (g.code == 421 && !h.has_gradient_rgb) {
+            h.has_gradient_rgb = true;
+            h.gradient_rgb = static_cast<std::int32_t>(g.integer);
+        }
+        return true;
+    case Part::tail: break;
+    }
+    switch (g.code) {
+    case 78: c.hatch_part = Part::pattern; return true;
+    case 98: c.hatch_part = Part::seeds; return true;
+    case 450:
+        c.hatch_part = Part::gradient;
+        h.gradient = g.integer == 1;
+        return true;
+    default: keep(c.rec, g); return true;
+    }
+}
+
 }  // namespace
 
 void begin(Collector& c, const Group& g) {
@@ -192,6 +339,10 @@ void begin(Collector& c, const Group& g) {
     e.weights.clear();
     c.has_count = false;
     e.type = kind_of(e.key, e.kind);
+    if (e.type == Kind::hatch) {
+        e.hatch.clear();
+        c.hatch_part = Collector::HatchPart::head;
+    }
     const KindRow& row = row_of(e.type);
     auto rule = static_cast<std::size_t>(row.rule);
     c.rule = c.rules[rule];
@@ -205,6 +356,7 @@ void hold(Collector& c, Held held) {
     auto at = [](CollectorRule r) { return static_cast<std::size_t>(r); };
     if (!held.spline_points) c.rules[at(CollectorRule::spline)] = nullptr;
     if (!held.leader_vertices) c.rules[at(CollectorRule::leader)] = nullptr;
+    if (!held.hatch) c.rules[at(CollectorRule::hatch)] = nullptr;
     if (held.lwpolyline_widths) c.rules[at(CollectorRule::lwpolyline)] = &kLwpolylineWidths;
 }
 

@@ -148,6 +148,69 @@ struct Widths {
     double start = 0.0, end = 0.0;
 };
 
+// A HATCH: its boundary paths (from its 91 on, each opened by a 92), its
+// pattern's lines (from its 78 on, each opened by a 53) and the first
+// colour of its gradient (from its 450 on). The codes of these parts mean
+// other things in each of them, so they have lists of their own and never
+// land in the record's slots: the 10 of a path's vertex leaves the hatch's
+// elevation point as it was.
+struct HatchPath {
+    std::int32_t flags = 0;  // 92: 2 a polyline of vertices, else edges
+    bool closed = false;     // 73 of a polyline
+    // Its vertices in Hatch::vertices, or its edges in Hatch::edges.
+    std::uint32_t first = 0, count = 0;
+};
+
+// An edge of a path, by its type (72): 1 a line from (10, 20) to (11, 21);
+// 2 a circular arc about (10, 20) of radius 40 from angle 50 to 51; 3 an
+// elliptic arc about (10, 20), its major axis's end at (11, 21) from the
+// centre, 40 its minor to major ratio, 50 to 51; 4 a spline.
+struct HatchEdge {
+    std::int32_t type = 0;
+    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+    double radius = 0.0;  // 40: also an ellipse's ratio
+    double start = 0.0, end = 0.0;
+    bool ccw = true;  // 73 of an arc
+    // A spline: degree (94), rational (73), periodic (74), its knots (40),
+    // control points (10, 20), weights (42), fit points (11, 21) as spans
+    // of the hatch's lists, and its end tangents (12, 22; 13, 23) where given.
+    std::int32_t degree = 0;
+    bool rational = false, periodic = false;
+    bool has_start_tangent = false, has_end_tangent = false;
+    std::uint32_t knot0 = 0, knots = 0, point0 = 0, points = 0, weight0 = 0, weights = 0, fit0 = 0, fits = 0;
+    double tangents[4] = {};
+};
+
+struct XY {
+    double x = 0.0, y = 0.0;
+};
+
+// A line of a hatch pattern: its angle (53), base point (43, 44), offset
+// to the next line (45, 46) and its dashes (49) in Hatch::dashes.
+struct PatternLine {
+    double angle = 0.0, base[2] = {}, offset[2] = {};
+    std::uint32_t dash0 = 0, dashes = 0;
+};
+
+struct Hatch {
+    List<HatchPath> paths;
+    List<Vertex> vertices;
+    List<HatchEdge> edges;
+    List<double> knots, weights;
+    List<XY> control_points, fit_points;
+    List<PatternLine> pattern;
+    List<double> dashes;
+    bool gradient = false;  // 450 is 1
+    bool has_gradient_rgb = false, has_gradient_aci = false;
+    std::int32_t gradient_rgb = 0;  // the first 421 of the gradient
+    std::int16_t gradient_aci = 0;  // its first 63
+    void clear() {
+        paths.clear(), vertices.clear(), edges.clear(), knots.clear(), weights.clear();
+        control_points.clear(), fit_points.clear(), pattern.clear(), dashes.clear();
+        gradient = has_gradient_rgb = has_gradient_aci = false;
+    }
+};
+
 // The HEADER variables the reading keeps, where the file has them.
 struct Header {
     bool has_acadver = false, has_insunits = false, has_codepage = false, has_extmin = false,
@@ -221,6 +284,8 @@ struct Record {
     List<double> knots, weights;
     // LEADER: its vertices (10, 20, 30), each opened by its X.
     List<Point> leader_vertices;
+    // HATCH: kept only for a run whose output reads them.
+    Hatch hatch;
     // MTEXT: its text is the 3 chunks, in order, then the 1; the chunks are
     // gathered in text[3].
 
@@ -261,6 +326,7 @@ struct Held {
     bool spline_points = true;
     bool leader_vertices = true;
     bool lwpolyline_widths = true;
+    bool hatch = true;
 };
 
 // Collects the records of a section (the entities of ENTITIES), group by
@@ -289,6 +355,11 @@ struct Collector {
     PolylineForm form = PolylineForm::plane;
     Mesh mesh;
     bool polyface = false;  // from a polyface POLYLINE to its SEQEND or the next POLYLINE
+
+    // Where the groups of a HATCH are: before its paths, in them, after
+    // them, in its pattern's lines, its seed points or its gradient.
+    enum class HatchPart : std::uint8_t { head, paths, tail, pattern, seeds, gradient };
+    HatchPart hatch_part = HatchPart::head;
 
     // Outside the ENTITIES sections records are collected for renderers
     // that draw blocks, but checked against the code table and the

@@ -1,0 +1,257 @@
+--json writes a HATCH's boundary paths: a polyline path's vertices with
+their bulges, an edge path's edges by their type (line, arc, ellipse,
+spline; an edge of an unknown type left out), each group read in its part
+of the hatch, so that a path's 10 and 20 leave the elevation point alone
+and seed points (98) are no vertices; its pattern lines. Groups that come
+before their path's 92 or their edge's 72 are dropped.
+=== args
+--json
+in
+=== in.dxf
+  0
+SECTION
+  2
+ENTITIES
+  0
+HATCH
+  8
+FILL
+ 10
+0
+ 20
+0
+ 30
+2.5
+  2
+SOLID
+ 70
+1
+ 71
+0
+ 91
+2
+ 92
+7
+ 72
+1
+ 73
+1
+ 93
+3
+ 10
+0
+ 20
+0
+ 42
+0.5
+ 10
+4
+ 20
+0
+ 10
+4
+ 20
+3
+ 97
+0
+ 92
+1
+ 93
+5
+ 72
+1
+ 10
+0
+ 20
+0
+ 11
+1
+ 21
+0
+ 72
+2
+ 10
+1
+ 20
+1
+ 40
+1
+ 50
+270
+ 51
+90
+ 73
+0
+ 72
+3
+ 10
+0
+ 20
+1
+ 11
+2
+ 21
+0
+ 40
+0.5
+ 50
+0
+ 51
+180
+ 73
+1
+ 72
+4
+ 94
+2
+ 73
+0
+ 74
+0
+ 95
+6
+ 96
+3
+ 40
+0
+ 40
+0
+ 40
+0
+ 40
+1
+ 40
+1
+ 40
+1
+ 10
+0
+ 20
+2
+ 10
+1
+ 20
+3
+ 10
+2
+ 20
+2
+ 72
+9
+ 10
+5
+ 20
+5
+ 97
+1
+330
+1F
+ 75
+1
+ 76
+1
+ 98
+1
+ 10
+9
+ 20
+9
+  0
+HATCH
+  2
+ANSI31
+ 70
+0
+ 91
+1
+ 20
+7
+ 92
+2
+ 93
+2
+ 10
+1
+ 20
+1
+ 10
+2
+ 20
+2
+ 97
+0
+ 75
+0
+ 76
+1
+ 52
+45
+ 41
+2
+ 77
+0
+ 78
+2
+ 53
+45
+ 43
+0
+ 44
+0
+ 45
+-2.25
+ 46
+2.25
+ 79
+0
+ 53
+135
+ 43
+1
+ 44
+1
+ 45
+1
+ 46
+1
+ 79
+2
+ 49
+0.5
+ 49
+-0.25
+ 47
+0.1
+ 98
+0
+450
+1
+451
+0
+452
+0
+453
+2
+463
+0
+ 63
+5
+421
+255
+463
+1
+ 63
+1
+421
+16711680
+470
+LINEAR
+  0
+ENDSEC
+  0
+EOF
+=== out
+{"kind":"drawing","file":"in.dxf","form":"ascii"}
+{"kind":"HATCH","file":"in.dxf","line":5,"layer":"FILL","pattern_name":"SOLID","solid_fill":true,"elevation":2.5,"paths":[{"flags":7,"closed":true,"vertices":[[0,0,0.5],[4,0,0],[4,3,0]]},{"flags":1,"edges":[{"type":"line","start":[0,0],"end":[1,0]},{"type":"arc","center":[1,1],"radius":1,"start_angle":270,"end_angle":90,"ccw":false},{"type":"ellipse","center":[0,1],"major_axis":[2,0],"ratio":0.5,"start_angle":0,"end_angle":180,"ccw":true},{"type":"spline","degree":2,"rational":false,"periodic":false,"knots":[0,0,0,1,1,1],"control_points":[[0,2],[1,3],[2,2]],"fit_points":[]}]}]}
+{"kind":"HATCH","file":"in.dxf","line":149,"pattern_name":"ANSI31","solid_fill":false,"elevation":0,"paths":[{"flags":2,"closed":false,"vertices":[[1,1,0],[2,2,0]]}],"pattern_angle":45,"pattern_scale":2,"pattern_lines":[{"angle":45,"base_point":[0,0],"offset":[-2.25,2.25],"dashes":[]},{"angle":135,"base_point":[1,1],"offset":[1,1],"dashes":[0.5,-0.25]}]}
+
