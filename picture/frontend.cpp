@@ -17,6 +17,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "entities/modern/shown.h"
 #include "io/encoding.h"
 #include "picture/aci.h"
 #include "picture/geometry.h"
@@ -31,89 +32,6 @@ using modern::Record;
 using modern::Section;
 
 namespace {
-
-// ---------------------------------------------------------------------------
-// Text values: the drawing's strings, decoded to UTF-8, as they are shown.
-
-void put_utf8(std::string& out, char32_t cp) {
-    char buf[4];
-    out.append(buf, dxf::put_utf8(buf, cp));
-}
-
-// The %% code at s[i], if it is one, as shown: degree, plus-minus,
-// diameter and percent read, the underline and overline switches dropped;
-// i then stands on its last character.
-bool percent_code(std::string& raw, std::string_view s, std::size_t& i) {
-    if (s[i] != '%' || i + 2 >= s.size() || s[i + 1] != '%') return false;
-    char c = s[i + 2];
-    switch (c | 0x20) {
-    case 'd': put_utf8(raw, 0xB0); break;
-    case 'p': put_utf8(raw, 0xB1); break;
-    case 'c': put_utf8(raw, 0x2300); break;
-    case 'u': case 'o': case 'k': break;
-    default:
-        if (c != '%') return false;
-        raw += '%';
-    }
-    i += 2;
-    return true;
-}
-
-// A TEXT value (decoded, \U+XXXX read) as shown.
-void text_value(std::string& raw, std::string_view s) {
-    for (std::size_t i = 0; i < s.size(); ++i)
-        if (!percent_code(raw, s, i)) raw += s[i];
-}
-
-// An MTEXT value (decoded, \U+XXXX read) as shown: formatting codes and
-// braces dropped, \P a new line, a stacked fraction as a/b, the %% codes
-// as in a TEXT; a backslash before anything else is shown.
-void mtext_value(std::string& raw, std::string_view s) {
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        char c = s[i];
-        if (c == '{' || c == '}') continue;
-        if (percent_code(raw, s, i)) continue;
-        if (c == '^' && i + 1 < s.size()) {
-            // A caret code: ^J a new line, ^I a tab, ^ and a space a caret.
-            char d = s[++i];
-            raw += d == 'J' ? '\n' : d == ' ' ? '^' : ' ';
-            continue;
-        }
-        if (c != '\\' || i + 1 == s.size()) {
-            raw += c;
-            continue;
-        }
-        char d = s[++i];
-        switch (d) {
-        case 'P': case 'X': raw += '\n'; break;
-        case '~': put_utf8(raw, 0xA0); break;
-        case '\\': case '{': case '}': raw += d; break;
-        case 'L': case 'l': case 'O': case 'o': case 'K': case 'k': case 'N': break;
-        case 'M':
-            // \M+NXXXX, a character of a multibyte code page: not shown.
-            if (i + 6 < s.size() && s[i + 1] == '+') i += 6;
-            break;
-        case 'S': {
-            std::size_t end = s.find(';', i);
-            std::string_view stack = s.substr(i + 1, end == std::string_view::npos ? end : end - i - 1);
-            for (char k : stack) raw += k == '^' || k == '#' ? '/' : k;
-            i = end == std::string_view::npos ? s.size() : end;
-            break;
-        }
-        case 'A': case 'C': case 'c': case 'F': case 'f': case 'H': case 'h': case 'Q': case 'q':
-        case 'T': case 't': case 'W': case 'w': case 'p': {
-            // A code with a value up to its semicolon.
-            std::size_t end = s.find(';', i);
-            i = end == std::string_view::npos ? s.size() : end;
-            break;
-        }
-        default:
-            raw += '\\';
-            raw += d;
-            break;
-        }
-    }
-}
 
 // ---------------------------------------------------------------------------
 // Names: layers and blocks are found by name, in either case.
@@ -567,7 +485,7 @@ struct Frontend::Drawing {
         decoded.clear();
         decoder->decode(e.text[1], decoded);
         raw.clear();
-        text_value(raw, decoded);
+        modern::text_shown(raw, decoded);
         int h = e.integer[72], v = e.integer[attrib ? 74 : 73];
         bool fitted = h == 3 || h == 5;  // between its two points
         Vec3 p = point_of(e, 10);
@@ -601,7 +519,7 @@ struct Frontend::Drawing {
         joined.append(e.text[1].view());
         decoder->decode(joined, decoded);
         raw.clear();
-        mtext_value(raw, decoded);
+        modern::mtext_shown(raw, decoded);
         Vec3 n = unit(normal_of(e));
         Vec3 dir;
         if (e.has(11) || e.has(21) || e.has(31)) {

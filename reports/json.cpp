@@ -21,6 +21,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "entities/modern/shown.h"
 #include "io/encoding.h"
 #include "io/hex.h"
 #include "io/numbers.h"
@@ -345,6 +346,38 @@ public:
         text(joined_);
     }
 
+    // An MTEXT's chunks and its 1 as a JSON string of the text as shown:
+    // decoded, then its formatting codes read, a slice at a time.
+    void shown_mtext(std::string_view a, std::string_view c) {
+        raw("\"");
+        modern::MtextShown shown;
+        if (a.size() + c.size() <= kSlice) {
+            joined_.assign(a);
+            joined_.append(c);
+            scratch_.clear();
+            dec->decode(joined_, scratch_);
+            shown_.clear();
+            shown.feed(scratch_, shown_);
+            shown.finish(shown_);
+            return escaped(shown_);
+        }
+        dec->begin_parts({a, c});
+        std::size_t left = a.size() + c.size();
+        for (std::string_view s : {a, c}) {
+            for (std::size_t at = 0; at < s.size(); at += kSlice) {
+                std::string_view cut = s.substr(at, kSlice);
+                left -= cut.size();
+                scratch_.clear();
+                dec->part(cut, left == 0, scratch_);
+                shown_.clear();
+                shown.feed(scratch_, shown_);
+                if (left == 0) shown.finish(shown_);
+                escape(shown_);
+            }
+        }
+        raw("\"");
+    }
+
     // A name of the system (a file name) as a JSON string: UTF-8 as it is,
     // with U+FFFD for what is not.
     void name(std::string_view s) {
@@ -417,7 +450,7 @@ private:
         b->end(p);
     }
 
-    std::string scratch_, joined_;
+    std::string scratch_, joined_, shown_;
 };
 
 [[gnu::always_inline]] inline char* put_field(Writer& w, char* p, std::string_view key, double v) {
@@ -632,6 +665,8 @@ void insert(const Record& e, Writer& w) {
 void mtext(const Record& e, Writer& w) {
     w.key("text");
     w.text(e.text[3], e.text[1]);
+    w.key("plain_text");
+    w.shown_mtext(e.text[3], e.text[1]);
     char* p = w.begin();
     p = put_point(w.key(p, "insert"), e.real, 10);
     p = put_field(w, p, "height", e.real[40]);

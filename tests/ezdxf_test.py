@@ -70,7 +70,7 @@ def drawing(version):
         msp.add_lwpolyline([(0, 0, 0.5, 1, 0), (6000, 3000, 0, 0, math.sqrt(2) - 1), (1500, 4000, 0, 0, 0)],
                            format="xyseb", dxfattribs={"closed": True, "const_width": 0.0, "elevation": 2.5})
         msp.add_ellipse((1, 2), major_axis=(3, 0.5), ratio=0.25, start_param=0.5, end_param=4.75)
-        msp.add_mtext("First\\Pline", dxfattribs={"insert": (2, 4), "char_height": 0.5, "width": 12,
+        msp.add_mtext("{\\fArial|b1;First}\\P\\H2x;line %%d", dxfattribs={"insert": (2, 4), "char_height": 0.5, "width": 12,
                                                   "attachment_point": 5, "rotation": 30})
         msp.add_spline_control_frame([(0, 0), (1, 2.5), (3, 2.5), (4, 0), (6, 1)], degree=3)
         msp.add_xline((1, 1), (0.6, 0.8, 0))
@@ -182,7 +182,7 @@ def expected(e):
                "start_parameter": d.start_param, "end_parameter": d.end_param}
     elif t == "MTEXT":
         out = {"insert": point(d.insert), "height": d.char_height, "width": d.width,
-               "attachment_point": d.attachment_point}
+               "attachment_point": d.attachment_point, "plain_text": e.plain_text()}
         if d.hasattr("rotation"):
             out["rotation"] = d.rotation
     elif t == "SPLINE":

@@ -345,7 +345,7 @@ EOF
 {"kind":"POLYLINE","file":"in.dxf","line":159,"handle":"20","layer":"WALLS","flags":0,"closed":false,"elevation":0,"start_width":0,"end_width":0,"thickness":-0,"vertices":[{"location":[0,0,0],"start_width":0,"end_width":0,"bulge":0},{"location":[1,1,0],"start_width":0,"end_width":0,"bulge":0.25}]}
 {"kind":"3DFACE","file":"in.dxf","line":203,"handle":"24","layer":"ROOF","corners":[[0,0,3],[4,0,3],[4,3,4],[0,3,4]],"invisible_edges":[1,3]}
 {"kind":"INSERT","file":"in.dxf","line":235,"handle":"25","layer":"DOORS","block":"DOOR","insert":[5,0,0],"scale":[2,2,1],"rotation":90,"column_count":1,"row_count":1,"column_spacing":0,"row_spacing":0,"attributes":[]}
-{"kind":"MTEXT","file":"in.dxf","line":255,"handle":"26","layer":"NOTES","text":"First chunk, second chunk, and the end","insert":[2,4,0],"height":0.5,"width":0,"attachment_point":1,"line_spacing_factor":1,"extrusion":[0,1,0]}
+{"kind":"MTEXT","file":"in.dxf","line":255,"handle":"26","layer":"NOTES","text":"First chunk, second chunk, and the end","plain_text":"First chunk, second chunk, and the end","insert":[2,4,0],"height":0.5,"width":0,"attachment_point":1,"line_spacing_factor":1,"extrusion":[0,1,0]}
 {"kind":"ELLIPSE","file":"in.dxf","line":281,"handle":"27","layer":"0","center":[0,0,0],"major_axis":[2,0,0],"ratio":0.5,"start_parameter":0,"end_parameter":6.283185307179586}
 {"kind":"SPLINE","file":"in.dxf","line":305,"handle":"28","layer":"0","degree":0,"closed":false,"knots":[],"control_points":[[0,0,0]],"fit_points":[]}
 {"kind":"line","file":"in.dxf","line":319,"layer":"0","reported":false}

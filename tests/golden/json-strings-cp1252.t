@@ -59,5 +59,5 @@ EOF
 {"kind":"TEXT","file":"in.dxf","line":25,"text":"a�b","insert":[0,0,0],"height":0,"rotation":0,"halign":0,"valign":0,"width":1,"oblique":0}
 {"kind":"TEXT","file":"in.dxf","line":29,"text":"étÉ Ω 😀 \\U+12 \\u+00e9","insert":[0,0,0],"height":0,"rotation":0,"halign":0,"valign":0,"width":1,"oblique":0}
 {"kind":"TEXT","file":"in.dxf","line":33,"text":"say \"hi\" \\ tab\u0009 esc\u001b","insert":[0,0,0],"height":0,"rotation":0,"halign":0,"valign":0,"width":1,"oblique":0}
-{"kind":"MTEXT","file":"in.dxf","line":37,"text":"Straße ü","insert":[0,0,0],"height":0,"width":0,"attachment_point":1,"line_spacing_factor":1}
+{"kind":"MTEXT","file":"in.dxf","line":37,"text":"Straße ü","plain_text":"Straße ü","insert":[0,0,0],"height":0,"width":0,"attachment_point":1,"line_spacing_factor":1}
 

@@ -48,5 +48,5 @@ EOF
 {"kind":"drawing","file":"in.dxf","form":"ascii","version":"AC1027","codepage":"ANSI_1251"}
 {"kind":"TEXT","file":"in.dxf","line":19,"layer":"Éléments","text":"Ætt · 東京 😀","insert":[0,0,0],"height":0,"rotation":0,"halign":0,"valign":0,"width":1,"oblique":0}
 {"kind":"TEXT","file":"in.dxf","line":25,"text":"bad � byte, cut � short, overlong ��","insert":[0,0,0],"height":0,"rotation":0,"halign":0,"valign":0,"width":1,"oblique":0}
-{"kind":"MTEXT","file":"in.dxf","line":29,"text":"ab東c é","insert":[0,0,0],"height":0,"width":0,"attachment_point":1,"line_spacing_factor":1}
+{"kind":"MTEXT","file":"in.dxf","line":29,"text":"ab東c é","plain_text":"ab東c é","insert":[0,0,0],"height":0,"width":0,"attachment_point":1,"line_spacing_factor":1}
 

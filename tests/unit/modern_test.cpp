@@ -242,17 +242,20 @@ TEST(Modern, LargeEntitiesReportExactly) {
     const std::string raw = "caf\xE9 \\U+20AC \"q\" \\P\x01\\U+D83D\\U+DE00|";
     const std::string shown = "caf\xE9 \\U+20AC \"q\" \\P\\x01\\U+D83D\\U+DE00|";
     const std::string json = "caf\xC3\xA9 \xE2\x82\xAC \\\"q\\\" \\\\P\\u0001\xF0\x9F\x98\x80|";
-    std::string text;
+    // As shown: its \P a line feed, in slices that may cut it.
+    const std::string plain = "caf\xC3\xA9 \xE2\x82\xAC \\\"q\\\" \\u000a\\u0001\xF0\x9F\x98\x80|";
+    std::string text, plain_text;
     Case mtext{"  0\nMTEXT\n  8\nL\n 10\n1\n 20\n2\n 40\n2.5\n", "Mtext: \"", "{\"kind\":\"MTEXT\"," + at + ",\"text\":\""};
     for (int i = 0; i < 300; ++i) {
         text += raw;
         mtext.text += shown;
         mtext.json += json;
+        plain_text += plain;
     }
     for (std::size_t from = 0; from < text.size(); from += 250)
         mtext.entity += (from + 250 < text.size() ? "  3\n" : "  1\n") + text.substr(from, 250) + "\n";
     mtext.text += "\"\n       at x = 1 y = 2 z = 0 height = 2.5\n";
-    mtext.json += "\",\"insert\":[1,2,0],\"height\":2.5,\"width\":0,\"attachment_point\":1,\"line_spacing_factor\":1}\n";
+    mtext.json += "\",\"plain_text\":\"" + plain_text + "\",\"insert\":[1,2,0],\"height\":2.5,\"width\":0,\"attachment_point\":1,\"line_spacing_factor\":1}\n";
     cases.push_back(mtext);
     // A long string that JSON writes as it is.
     std::string words;
