@@ -557,9 +557,9 @@ def format_report(results, args, seconds):
              f"{compared} compared at {args.size} px in {seconds:.0f} s",
              f"pixel-equivalent: {same} of {compared} ({100.0 * same / compared if compared else 0:.1f}%)"
              f" (ink within {NEAR} px of the other's for {100 * SHARE:.0f}% of each render's ink)"]
-    blank = sum(1 for _, d in by.get("equivalent", []) if d["ink"] == (0, 0))
+    blank = [path for path, d in by.get("equivalent", []) if d["ink"] == (0, 0)]
     if blank:
-        lines.append(f"  of which {blank} without ink in either render")
+        lines.append(f"  of which {len(blank)} without ink in either render: " + ", ".join(blank))
     for outcome in ("dxf failed", "ezdxf failed", "timeout"):
         if by.get(outcome):
             lines.append(f"{outcome}: {len(by[outcome])}")
