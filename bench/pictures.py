@@ -294,8 +294,7 @@ def imitate_defpoints(doc):
 
 
 def all_entities(doc):
-    for layout in doc.layouts:
-        yield from layout
+    # The block records hold the model and paper spaces too: each entity once.
     for block in doc.blocks:
         yield from block
 
@@ -332,7 +331,7 @@ def imitate_widths(doc):
 
 def imitate_spline(doc):
     # Straight lines through the fit points, else along the control polygon.
-    for layout in list(doc.layouts) + list(doc.blocks):
+    for layout in doc.blocks:
         for e in [e for e in layout if e.dxftype() == "SPLINE"]:
             points = list(e.fit_points) or list(e.control_points)
             if len(points) >= 2:
@@ -343,7 +342,7 @@ def imitate_spline(doc):
 
 def without_text(doc):
     # Text drawn by neither: what remains tells whether text is all there is.
-    for layout in list(doc.layouts) + list(doc.blocks):
+    for layout in doc.blocks:
         for e in [e for e in layout if e.dxftype() in ("TEXT", "MTEXT", "ATTDEF")]:
             layout.delete_entity(e)
         for e in layout:
