@@ -111,8 +111,9 @@ public:
     // Said once for each block and reason.
     virtual void not_drawn(const BlockNote& n) = 0;
     // The drawing has been read to its end: every layer a shape named, and
-    // others, in the order the picture shows them. Not called for a drawing
-    // whose reading failed.
+    // others, layer 0 first, then those of the LAYER table in its order.
+    // The shapes were handed on in the order the picture stacks them, the
+    // drawing's own. Not called for a drawing whose reading failed.
     virtual void finish(std::span<const Layer> layers) = 0;
 };
 

@@ -112,7 +112,6 @@ EOF
 <g data-layer="0" color="#000000" stroke="currentColor">
 <path d="M0 0L5 -5" vector-effect="non-scaling-stroke"/>
 </g>
-<g data-layer="ICE" display="none"/>
 <!-- block "GONE" not drawn: the drawing has no such block -->
 <!-- block "HIDDEN" not drawn: blocks have spent the picture's budget of 128 MiB -->
 </svg>
