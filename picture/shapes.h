@@ -67,10 +67,12 @@ struct Dot {
     Vec2 at;
 };
 
-// Text: lines of UTF-8 (never none, split by line feeds) in a frame of
-// ems: its origin, the vectors of one em along and up the baseline, the
-// first baseline `first` ems below the origin and each next one `step`
-// ems below it; the lines start, are centred or end at the origin.
+// Text: lines of UTF-8 (never none, split by line feeds) in a frame of its
+// height, which is that of its capital letters: its origin, the vectors of
+// one height along and up the baseline, the first baseline `first` heights
+// below the origin and each next one `step` heights below it; the lines
+// start, are centred or end at the origin. The backend sets the font so
+// that its capitals are one height high.
 enum class Anchor : std::uint8_t { start, middle, end };
 struct Text {
     Style style;

@@ -18,6 +18,14 @@ namespace {
 
 constexpr double kDegree = kPi / 180.0;
 
+// DXF's text height is the height of a capital letter. Text is set in
+// Liberation Sans, whose capitals are 1409/2048 of an em high, so one em is
+// 2048/1409 of the height; where a browser lacks it, it falls back to
+// Arial or Helvetica, of the same widths and capitals of 0.716 em.
+constexpr const char* kFontFamily = "'Liberation Sans', Arial, Helvetica, sans-serif";
+constexpr double kEm = 2048.0 / 1409.0;
+constexpr const char* kFontSize = "1.45351";
+
 // Room for one piece of an element: a path operation, the head of a text.
 constexpr std::size_t kPiece = 1024;
 
@@ -328,8 +336,8 @@ std::size_t SvgBackend::draw_text(const Text& t) {
     check(along);
     check(up);
 
-    // Its extents: a box of 0.6 em a character, from the descenders up to
-    // one em above the first line and down to the last.
+    // Its extents: a box of 0.6 em a character, from one em above the
+    // first baseline down to the descenders of the last.
     std::size_t longest = 0, chars = 0, lines = 1;
     for (char c : body) {
         if (c == '\n') {
@@ -339,14 +347,14 @@ std::size_t SvgBackend::draw_text(const Text& t) {
             longest = chars;
         }
     }
-    double w = 0.6 * static_cast<double>(longest);
+    double w = 0.6 * kEm * static_cast<double>(longest);
     double x0 = t.anchor == Anchor::start ? 0.0 : t.anchor == Anchor::middle ? -w / 2 : -w;
-    double high = 1.0 - first, low = -first - (static_cast<double>(lines) - 1) * step - 0.25;
+    double high = kEm - first, low = -first - (static_cast<double>(lines) - 1) * step - 0.25 * kEm;
     for (double gx : {x0, x0 + w})
         for (double gy : {high, low})
             e.add(Vec2{o.x + along.x * gx + up.x * gy, o.y + along.y * gx + up.y * gy});
 
-    // The glyphs' own frame, x along the baseline and y down, in ems.
+    // The glyphs' own frame, x along the baseline and y down, in heights.
     Chunks& svg = svg_;
     char* p = svg.room(kPiece);
     p = put(p, "<text transform=\"matrix(");
@@ -355,7 +363,9 @@ std::size_t SvgBackend::draw_text(const Text& t) {
         if (i) *p++ = ' ';
         p = num(p, mat[i]);
     }
-    p = put(p, ")\" font-size=\"1\"");
+    p = put(p, ")\" font-size=\"");
+    p = put(p, kFontSize);
+    *p++ = '"';
     if (t.anchor != Anchor::start)
         p = put(p, t.anchor == Anchor::middle ? " text-anchor=\"middle\"" : " text-anchor=\"end\"");
     p = fill_colour(p, t.style.colour);
@@ -447,7 +457,9 @@ void SvgBackend::finish(std::span<const Layer> layers) {
         if (i) *p++ = ' ';
         p = num(p, box[i]);
     }
-    p = put(p, "\" fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\" font-family=\"sans-serif\">\n");
+    p = put(p, "\" fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\" font-family=\"");
+    p = put(p, kFontFamily);
+    p = put(p, "\">\n");
     p = put(p, "<rect x=\"");
     p = num(p, x);
     p = put(p, "\" y=\"");

@@ -163,7 +163,7 @@ ENDSEC
 EOF
 === out
 <?xml version="1.0" encoding="UTF-8"?>
-<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-4.2 -4.2 10.4 5.4" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="sans-serif">
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-4.2 -4.2 10.4 5.4" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="'Liberation Sans', Arial, Helvetica, sans-serif">
 <rect x="-4.2" y="-4.2" width="10.4" height="5.4" fill="#ffffff"/>
 <g data-layer="Arcs" color="#000000" stroke="currentColor">
 <path d="M2 0A2 2 0 0 0 -2 0" vector-effect="non-scaling-stroke"/>

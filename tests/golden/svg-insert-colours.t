@@ -224,7 +224,7 @@ ENDSEC
 EOF
 === out
 <?xml version="1.0" encoding="UTF-8"?>
-<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-0.14 -3.14 7.28 3.28" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="sans-serif">
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-0.14 -3.14 7.28 3.28" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="'Liberation Sans', Arial, Helvetica, sans-serif">
 <rect x="-0.14" y="-3.14" width="7.28" height="3.28" fill="#ffffff"/>
 <g data-layer="Doors" color="#00ff00" stroke="currentColor">
 <path d="M0 0L1 0" vector-effect="non-scaling-stroke"/>

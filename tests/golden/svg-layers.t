@@ -190,7 +190,7 @@ ENDSEC
 EOF
 === out
 <?xml version="1.0" encoding="UTF-8"?>
-<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-0.2 -8.2 10.4 8.4" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="sans-serif">
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-0.2 -8.2 10.4 8.4" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="'Liberation Sans', Arial, Helvetica, sans-serif">
 <rect x="-0.2" y="-8.2" width="10.4" height="8.4" fill="#ffffff"/>
 <g data-layer="Walls" color="#ff0000" stroke="currentColor">
 <path d="M0 0L10 0" vector-effect="non-scaling-stroke"/>
