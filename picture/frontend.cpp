@@ -752,14 +752,17 @@ struct Frontend::Drawing {
             deferred_num.push_back(n[i]);
         }
         deferred.push_back(d);
+        out.hold();
     }
 
     // The inserts of blocks that were not there when they were read, each
-    // drawn in its turn now that the whole drawing is known.
+    // drawn in its turn now that the whole drawing is known, in the place
+    // it held.
     void draw_deferred() {
         Sketch k(false);
-        std::size_t next = 0;
+        std::size_t next = 0, place = 0;
         for (const Deferred& d : deferred) {
+            out.fill(place++);
             k.clear();
             Item s;
             s.kind = ItemKind::insert;

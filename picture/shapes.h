@@ -112,6 +112,13 @@ public:
     virtual std::size_t draw_text(const Text& t) = 0;
     // Said once for each block and reason.
     virtual void not_drawn(const BlockNote& n) = 0;
+    // An insert of a block that has not been read yet is drawn once the
+    // drawing has been read, in its place all the same: hold() marks the
+    // place among the shapes, and the shapes handed on after fill(n) go to
+    // the n-th place marked (from 0), until the next fill; the fills come
+    // after every other shape, in the order of the places.
+    virtual void hold() = 0;
+    virtual void fill(std::size_t place) = 0;
     // The drawing has been read to its end: every layer a shape named, and
     // others, layer 0 first, then those of the LAYER table in its order.
     // The shapes were handed on in the order the picture stacks them, the

@@ -150,11 +150,16 @@ void path_end(Chunks& svg, bool fill, Colour colour) {
 
 }  // namespace
 
-// A shape on another layer than the one before begins a run.
+// A shape on another layer than the one before, or after a place held,
+// begins a run.
 void SvgBackend::begin_shape(int layer) {
     mark_ = svg_.mark();
-    runs_before_ = runs_.size();
-    if (runs_.empty() || runs_.back().layer != layer) runs_.push_back(Run{layer, svg_.size()});
+    std::vector<Run>& list = runs();
+    runs_before_ = list.size();
+    split_before_ = split_;
+    if (split_ || list.empty() || list.back().layer != layer || list.back().place != held_place_)
+        list.push_back(Run{layer, held_place_, svg_.size()});
+    split_ = false;
     layer_ = layer;
     ext_before_ = ext(layer);
     finite_ = true;
@@ -166,7 +171,8 @@ std::size_t SvgBackend::end_shape(std::size_t since) {
     std::size_t added = svg_.size() - since;
     if (finite_) return added;
     svg_.rewind(mark_);
-    runs_.resize(runs_before_);
+    runs().resize(runs_before_);
+    split_ = split_before_;
     ext(layer_) = ext_before_;
     ++not_finite_;
     return added;
@@ -420,6 +426,17 @@ void SvgBackend::not_drawn(const BlockNote& n) {
     notes_.push_back("<!-- block \"" + shown_name(n.name) + "\" not drawn: " + why + " -->\n");
 }
 
+void SvgBackend::hold() {
+    holds_.push_back(runs_.size());
+    split_ = true;
+}
+
+void SvgBackend::fill(std::size_t place) {
+    if (!filling_) held_from_ = svg_.size();
+    filling_ = true;
+    held_place_ = static_cast<std::uint32_t>(place);
+}
+
 void SvgBackend::finish(std::span<const Layer> layers) {
     Extents ext;
     for (std::size_t i = 0; i < layers.size() && i < ext_.size(); ++i)
@@ -470,30 +487,49 @@ void SvgBackend::finish(std::span<const Layer> layers) {
     p = num(p, h);
     p = put(p, "\" fill=\"#ffffff\"/>\n");
     out_.write(buf, static_cast<std::size_t>(p - buf));
-    // Each run a group of its layer; a run on a layer that is hidden, or
-    // that the layers do not name, is not written.
+    // Each run a group of its layer, and the runs of each place before the
+    // run that followed it; runs of one layer that come together, when what
+    // lay between them is not written, are one group. A run on a layer that
+    // is hidden, or that the layers do not name, is not written.
     std::vector<std::string> heads(layers.size());
-    Chunks::Place at;
-    for (std::size_t r = 0; r < runs_.size(); ++r) {
-        auto li = static_cast<std::size_t>(runs_[r].layer);
-        std::size_t n = (r + 1 < runs_.size() ? runs_[r + 1].from : svg_.size()) - runs_[r].from;
-        if (li >= layers.size() || layers[li].hidden || n == 0) {
+    int open = -1;
+    auto span = [&](int layer, std::size_t n, Chunks::Place& at) {
+        auto li = static_cast<std::size_t>(layer);
+        if (li >= layers.size() || layers[li].hidden) {
             svg_.write_span(nullptr, at, n);
-            continue;
+            return;
         }
-        std::string& head = heads[li];
-        if (head.empty()) {
-            escape(head, layers[li].name);
-            p = buf;
-            p = put(p, "\" color=\"");
-            p = rgb(p, layers[li].colour);
-            p = put(p, "\" stroke=\"currentColor\">\n");
-            head = "<g data-layer=\"" + head + std::string(buf, p);
+        if (layer != open) {
+            if (open >= 0) out_.write("</g>\n");
+            open = layer;
+            std::string& head = heads[li];
+            if (head.empty()) {
+                escape(head, layers[li].name);
+                p = buf;
+                p = put(p, "\" color=\"");
+                p = rgb(p, layers[li].colour);
+                p = put(p, "\" stroke=\"currentColor\">\n");
+                head = "<g data-layer=\"" + head + std::string(buf, p);
+            }
+            out_.write(head);
         }
-        out_.write(head);
         svg_.write_span(&out_, at, n);
-        out_.write("</g>\n");
+    };
+    auto before = [&](std::size_t place) { return place < holds_.size() ? holds_[place] : runs_.size(); };
+    std::size_t main_end = filling_ ? held_from_ : svg_.size();
+    Chunks::Place at, held_at;
+    svg_.write_span(nullptr, held_at, main_end);
+    std::size_t k = 0;
+    for (std::size_t r = 0; r <= runs_.size(); ++r) {
+        for (; k < held_runs_.size() && before(held_runs_[k].place) <= r; ++k) {
+            std::size_t end = k + 1 < held_runs_.size() ? held_runs_[k + 1].from : svg_.size();
+            span(held_runs_[k].layer, end - held_runs_[k].from, held_at);
+        }
+        if (r == runs_.size()) break;
+        std::size_t end = r + 1 < runs_.size() ? runs_[r + 1].from : main_end;
+        span(runs_[r].layer, end - runs_[r].from, at);
     }
+    if (open >= 0) out_.write("</g>\n");
     for (const std::string& n : notes_) out_.write(n);
     if (not_finite_ > 0) {
         out_.write("<!-- " + std::to_string(not_finite_) +
