@@ -21,7 +21,7 @@ constexpr double kDegree = kPi / 180.0;
 // DXF's text height is the height of a capital letter. Text is set in
 // Liberation Sans, whose capitals are 1409/2048 of an em high, so one em is
 // 2048/1409 of the height; where a browser lacks it, it falls back to
-// Arial or Helvetica, of the same widths and capitals of 0.716 em.
+// Arial or Helvetica, of the same widths and capitals of about 0.72 em.
 constexpr const char* kFontFamily = "'Liberation Sans', Arial, Helvetica, sans-serif";
 constexpr double kEm = 2048.0 / 1409.0;
 constexpr const char* kFontSize = "1.45351";
