@@ -44,9 +44,6 @@ public:
             s.remove_prefix(n);
         }
     }
-    void write_to(Stream& out) const {
-        for (const Chunk& c : chunks_) out.write(c.data.get(), c.len);
-    }
     // A place in the text, from which spans are written in order.
     struct Place {
         std::size_t chunk = 0, offset = 0;

@@ -24,7 +24,7 @@ constexpr double kDegree = kPi / 180.0;
 // Arial or Helvetica, of the same widths and capitals of about 0.72 em.
 constexpr const char* kFontFamily = "'Liberation Sans', Arial, Helvetica, sans-serif";
 constexpr double kEm = 2048.0 / 1409.0;
-constexpr const char* kFontSize = "1.45351";
+constexpr const char* kFontSize = "1.45351";  // kEm, as each text writes it
 
 // Room for one piece of an element: a path operation, the head of a text.
 constexpr std::size_t kPiece = 1024;

@@ -256,7 +256,7 @@ def text_in_its_box(run):
     x0, y0, x1, y1 = box(ink)
     expect(abs(y1 + 1 - oy) <= 2, f"the letters stand on row {y1}, not on the baseline at {oy:.0f}")
     expect(9 * scale <= y1 + 1 - y0 <= 11 * scale,
-           f"the letters are {y1 - y0} pixels high for a height of {10 * scale:.0f}")
+           f"the letters are {y1 + 1 - y0} pixels high for a height of {10 * scale:.0f}")
     expect(ox <= x0 <= ox + 2 * scale and ox + 30 * scale <= x1 <= ox + 50 * scale,
            f"the letters run from x={x0} to x={x1}, from the insertion point at {ox:.0f}")
 
