@@ -12,6 +12,8 @@ checks look at the picture's pixels, not at the markup.
     document names first;
   - an MTEXT of capitals attached by its middle centre (71 = 5) is centred
     on its point;
+  - a style sheet rule on data-layer hides every group of a layer, and
+    entities overlap in file order;
   - samples/kinds.svg is what `dxf --svg samples/kinds.dxf` writes, and it
     renders in the colours of its layers.
 
@@ -303,6 +305,36 @@ def mtext_middle(run):
     expect(abs((x0 + x1 + 1) / 2 - ox) <= 2, f"the lines' middle is at x={(x0 + x1 + 1) / 2}, not at {ox:.0f}")
 
 
+def layer_hidden_by_css(run):
+    # A red line, a blue one across it, a red one across the blue one: the
+    # layer R has two groups, the blue line lies over the first red one and under
+    # the second. With g[data-layer="R"] hidden, only blue is left. The view
+    # is 10.4 units in 208 pixels, 20 a unit: the lines run along the
+    # middles of pixels, each covering its own.
+    svg = os.path.join(run.work, "layers.svg")
+    dxf_path = os.path.join(run.work, "layers.dxf")
+    with open(dxf_path, "w") as f:
+        f.write(drawing([(0, "LINE"), (8, "R"), (62, 1), (10, 0), (20, 2.025), (11, 10), (21, 2.025)],
+                        [(0, "LINE"), (8, "B"), (62, 5), (10, 5.025), (20, 0), (11, 5.025), (21, 10)],
+                        [(0, "LINE"), (8, "R"), (62, 1), (10, 0), (20, 8.025), (11, 10), (21, 8.025)]))
+    with open(svg, "wb") as f:
+        subprocess.run([run.dxf, "--svg", dxf_path], stdout=f, check=True)
+    image = render(run.browser, svg, os.path.join(run.artefacts, "layers.png"), 208, 208)
+    to_pixel, _ = view(svg, 208, 208)
+    # The crossings: blue over the first red line, red over the blue one.
+    for (wx, wy), want, name in (((5.025, 2.025), blue, "blue"), ((5.025, 8.025), red, "red")):
+        x, y = to_pixel(wx, wy)
+        expect(want(image[2][int(y)][int(x)]), f"the crossing at ({wx}, {wy}) is not {name}: {image[2][int(y)][int(x)]}")
+    with open(svg) as f:
+        text = f.read()
+    head = text.index(">", text.index("<svg")) + 1
+    with open(svg, "w") as f:
+        f.write(text[:head] + '\n<style>g[data-layer="R"] { display: none; }</style>' + text[head:])
+    image = render(run.browser, svg, os.path.join(run.artefacts, "layers-hidden.png"), 208, 208)
+    expect(not pixels(image, red), f"{len(pixels(image, red))} red pixels with the layer R hidden")
+    expect(len(pixels(image, blue)) > 100, "the blue line is gone too")
+
+
 def kinds(run, samples):
     source = os.path.join(samples, "kinds.dxf")
     with open(os.path.join(samples, "kinds.svg"), "rb") as f:
@@ -338,10 +370,12 @@ def main():
         run.check("a text lies in its box", lambda: text_in_its_box(run))
         run.check("a capital is as high as its text's height", lambda: capital_height(run))
         run.check("an MTEXT attached by its middle is centred on its point", lambda: mtext_middle(run))
+        run.check("entities overlap in file order, and a rule on data-layer hides all of a layer",
+                  lambda: layer_hidden_by_css(run))
         run.check("samples/kinds.svg is current and shows its colours", lambda: kinds(run, samples))
         if keep:
             print(f"the pictures are in {keep}")
-    print(f"{7 - len(run.failures)} passed, {len(run.failures)} failed")
+    print(f"{8 - len(run.failures)} passed, {len(run.failures)} failed")
     return 1 if run.failures else 0
 
 
