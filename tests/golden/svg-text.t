@@ -4,8 +4,8 @@ its %% codes for degree, plus-minus, diameter and percent read, the
 underline switch dropped; \U+XXXX read; a byte that is not UTF-8 read as
 Windows-1252; a control character shown as the replacement character; <, &
 and " escaped. With a justification (72, 73) it stands at its second point,
-anchored at its middle or end, the baseline moved to its middle or top; 71
-& 2 mirrors it. MTEXT: its chunks (3) then its 1, formatting codes and
+anchored at its middle or end, the baseline moved to its middle or top;
+71 & 2 mirrors it. MTEXT: its chunks (3) then its 1, formatting codes and
 braces dropped, \P a new line, a stacked fraction as a/b; attached (71) by
 its middle; its direction (11) turns it. A visible ATTRIB is drawn as a
 TEXT; an invisible one (70 & 1) is not.
