@@ -1,6 +1,7 @@
-// Text that grows in chunks, for output held until its end (the groups of
+// Text that grows in chunks, for output held until its end (the body of
 // the SVG picture): nothing is copied when it grows, a small text costs
-// little, and a mark taken before a piece lets it be taken back.
+// little, a mark taken before a piece lets it be taken back, and it can be
+// written out in consecutive spans, each written or passed over.
 #pragma once
 
 #include <cassert>
@@ -43,8 +44,25 @@ public:
             s.remove_prefix(n);
         }
     }
-    void write_to(Stream& out) const {
-        for (const Chunk& c : chunks_) out.write(c.data.get(), c.len);
+    // A place in the text, from which spans are written in order.
+    struct Place {
+        std::size_t chunk = 0, offset = 0;
+    };
+    // The n bytes from `at`, written to out, or passed over where out is
+    // null; `at` then stands past them.
+    void write_span(Stream* out, Place& at, std::size_t n) const {
+        while (n > 0) {
+            const Chunk& c = chunks_[at.chunk];
+            if (at.offset == c.len) {
+                ++at.chunk;
+                at.offset = 0;
+                continue;
+            }
+            std::size_t k = c.len - at.offset < n ? c.len - at.offset : n;
+            if (out) out->write(c.data.get() + at.offset, k);
+            at.offset += k;
+            n -= k;
+        }
     }
     bool empty() const { return size_ == 0; }
     // The bytes held.

@@ -470,8 +470,8 @@ struct Frontend::Drawing {
         if (block < 0) draw_top();
     }
 
-    // A text frame from its origin and its em vectors along and up the
-    // baseline; lines split by line feeds in raw.
+    // A text frame from its origin and its vectors of one text height
+    // along and up the baseline; lines split by line feeds in raw.
     void text_item(Builder& b, Vec3 origin, Vec3 along, Vec3 up, Anchor anchor, double first, double step) {
         if (raw.empty()) return;
         Item& s = b.item(ItemKind::text);
@@ -536,8 +536,11 @@ struct Frontend::Drawing {
         double step = 5.0 / 3.0 * (e.has(44) && e.real[44] > 0.0 ? e.real[44] : 1.0);
         double lines = 1;
         for (char c : raw) lines += c == '\n';
-        double block = 1.0 + (lines - 1) * step;
-        double first = attach / 3 == 0 ? 1.0 : attach / 3 == 1 ? 1.0 - block / 2.0 : 1.0 - block;
+        // The first baseline one height below the top of the capitals; the
+        // block from there to the last baseline centred on the point, or
+        // ending on it, so that the last baseline lies on it exactly.
+        double below = (lines - 1) * step;
+        double first = attach / 3 == 0 ? 1.0 : attach / 3 == 1 ? 0.5 - below / 2.0 : -below;
         text_item(b, point_of(e, 10), dir * height, up * height, static_cast<Anchor>(attach % 3), first, step);
     }
 
@@ -668,14 +671,17 @@ struct Frontend::Drawing {
             deferred_num.push_back(n[i]);
         }
         deferred.push_back(d);
+        out.hold();
     }
 
     // The inserts of blocks that were not there when they were read, each
-    // drawn in its turn now that the whole drawing is known.
+    // drawn in its turn now that the whole drawing is known, in the place
+    // it held.
     void draw_deferred() {
         Sketch k(false);
-        std::size_t next = 0;
+        std::size_t next = 0, place = 0;
         for (const Deferred& d : deferred) {
+            out.fill(place++);
             k.clear();
             Item s;
             s.kind = ItemKind::insert;

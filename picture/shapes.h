@@ -67,10 +67,12 @@ struct Dot {
     Vec2 at;
 };
 
-// Text: lines of UTF-8 (never none, split by line feeds) in a frame of
-// ems: its origin, the vectors of one em along and up the baseline, the
-// first baseline `first` ems below the origin and each next one `step`
-// ems below it; the lines start, are centred or end at the origin.
+// Text: lines of UTF-8 (never none, split by line feeds) in a frame of its
+// height, which is that of its capital letters: its origin, the vectors of
+// one height along and up the baseline, the first baseline `first` heights
+// below the origin and each next one `step` heights below it; the lines
+// start, are centred or end at the origin. The backend sets the font so
+// that its capitals are one height high.
 enum class Anchor : std::uint8_t { start, middle, end };
 struct Text {
     Style style;
@@ -110,9 +112,17 @@ public:
     virtual std::size_t draw_text(const Text& t) = 0;
     // Said once for each block and reason.
     virtual void not_drawn(const BlockNote& n) = 0;
+    // An insert of a block that has not been read yet is drawn once the
+    // drawing has been read, in its place all the same: hold() marks the
+    // place among the shapes, and the shapes handed on after fill(n) go to
+    // the n-th place marked (from 0), until the next fill; the fills come
+    // after every other shape, in the order of the places.
+    virtual void hold() = 0;
+    virtual void fill(std::size_t place) = 0;
     // The drawing has been read to its end: every layer a shape named, and
-    // others, in the order the picture shows them. Not called for a drawing
-    // whose reading failed.
+    // others, layer 0 first, then those of the LAYER table in its order.
+    // The shapes were handed on in the order the picture stacks them, the
+    // drawing's own. Not called for a drawing whose reading failed.
     virtual void finish(std::span<const Layer> layers) = 0;
 };
 

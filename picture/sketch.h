@@ -40,12 +40,12 @@ inline constexpr double kInsertDefaults[kInsertNumbers] = {0, 0, 0, 1, 1, 1, 0, 
 // The numbers of each item in world coordinates: a move or line, its point
 // (3); an arc, its conic (c, u, v, start, sweep) and its end (14); a conic,
 // its c, u, v, start and sweep (11); a dot, its point; a text, its origin,
-// the vectors of one em along and up its baseline, the first baseline
-// below the origin and the line step, in ems (11); an insert, its point,
-// scales, rotation, normal, columns, rows and their spacing (14). In the
-// plan, a path's as kOpNumbers gives them, a conic's c, u, v, start and
-// sweep (8), a dot's point (2), a text's origin, along, up, first and step
-// (8); an insert's are the same.
+// the vectors of one text height along and up its baseline, the first
+// baseline below the origin and the line step, in heights (11); an insert,
+// its point, scales, rotation, normal, columns, rows and their spacing
+// (14). In the plan, a path's as kOpNumbers gives them, a conic's c, u, v,
+// start and sweep (8), a dot's point (2), a text's origin, along, up, first
+// and step (8); an insert's are the same.
 struct Sketch {
     explicit Sketch(bool in_plan) : plan(in_plan) {}
     const bool plan;

@@ -1,6 +1,6 @@
-// The SVG backend: each shape as the text of one element in its layer's
-// group, its extent added to the group's, from which the view box is made
-// at the end.
+// The SVG backend: each shape as the text of one element, in the order the
+// shapes come, its extent added to its layer's, from which the view box is
+// made at the end; each run of shapes on one layer becomes a group of it.
 #include "picture/svg_backend.h"
 
 #include <cmath>
@@ -17,6 +17,14 @@ using namespace geometry;
 namespace {
 
 constexpr double kDegree = kPi / 180.0;
+
+// DXF's text height is the height of a capital letter. Text is set in
+// Liberation Sans, whose capitals are 1409/2048 of an em high, so one em is
+// 2048/1409 of the height; where a browser lacks it, it falls back to
+// Arial or Helvetica, of the same widths and capitals of about 0.72 em.
+constexpr const char* kFontFamily = "'Liberation Sans', Arial, Helvetica, sans-serif";
+constexpr double kEm = 2048.0 / 1409.0;
+constexpr const char* kFontSize = "1.45351";  // kEm, as each text writes it
 
 // Room for one piece of an element: a path operation, the head of a text.
 constexpr std::size_t kPiece = 1024;
@@ -142,19 +150,30 @@ void path_end(Chunks& svg, bool fill, Colour colour) {
 
 }  // namespace
 
-void SvgBackend::begin_shape(Group& g) {
-    mark_ = g.svg.mark();
-    ext_ = g.ext;
+// A shape on another layer than the one before, or after a place held,
+// begins a run.
+void SvgBackend::begin_shape(int layer) {
+    mark_ = svg_.mark();
+    std::vector<Run>& list = runs();
+    runs_before_ = list.size();
+    split_before_ = split_;
+    if (split_ || list.empty() || list.back().layer != layer || list.back().place != held_place_)
+        list.push_back(Run{layer, held_place_, svg_.size()});
+    split_ = false;
+    layer_ = layer;
+    ext_before_ = ext(layer);
     finite_ = true;
 }
 
-// What the shape added to its group, counted before a shape that is not
-// finite is taken back: the budget of blocks counts what was drawn.
-std::size_t SvgBackend::end_shape(Group& g, std::size_t since) {
-    std::size_t added = g.svg.size() - since;
+// What the shape added, counted before a shape that is not finite is taken
+// back, with the run it began: the budget of blocks counts what was drawn.
+std::size_t SvgBackend::end_shape(std::size_t since) {
+    std::size_t added = svg_.size() - since;
     if (finite_) return added;
-    g.svg.rewind(mark_);
-    g.ext = ext_;
+    svg_.rewind(mark_);
+    runs().resize(runs_before_);
+    split_ = split_before_;
+    ext(layer_) = ext_before_;
     ++not_finite_;
     return added;
 }
@@ -207,21 +226,21 @@ char* SvgBackend::arc_to(char* p, Vec2 c, Vec2 u, Vec2 v, double start, double s
 }
 
 std::size_t SvgBackend::draw_path(const Path& path) {
-    Group& g = group(path.style.layer);
-    std::size_t before = g.svg.size();
+    std::size_t before = svg_.size();
     if (path.begins) {
-        begin_shape(g);
-        path_begin(g.svg);
+        begin_shape(path.style.layer);
+        path_begin(svg_);
     }
+    Extents& e = ext(path.style.layer);
     const double* n = path.num;
     for (Op op : path.ops) {
-        char* p = g.svg.room(kPiece);
+        char* p = svg_.room(kPiece);
         switch (op) {
         case Op::move:
         case Op::line: {
             Vec2 q{n[0], n[1]};
             check(q);
-            g.ext.add(q);
+            e.add(q);
             *p++ = op == Op::move ? 'M' : 'L';
             p = xy(p, q);
             n += 2;
@@ -229,34 +248,34 @@ std::size_t SvgBackend::draw_path(const Path& path) {
         }
         case Op::arc: {
             Vec2 end{n[8], n[9]};
-            g.ext.add(end);
-            p = arc_to(p, {n[0], n[1]}, {n[2], n[3]}, {n[4], n[5]}, n[6], n[7], &end, g.ext);
+            e.add(end);
+            p = arc_to(p, {n[0], n[1]}, {n[2], n[3]}, {n[4], n[5]}, n[6], n[7], &end, e);
             n += 10;
             break;
         }
         case Op::close: *p++ = 'Z'; break;
         }
-        g.svg.commit(p);
+        svg_.commit(p);
     }
-    if (!path.ends) return g.svg.size() - before;
-    path_end(g.svg, path.fill, path.style.colour);
-    return end_shape(g, before);
+    if (!path.ends) return svg_.size() - before;
+    path_end(svg_, path.fill, path.style.colour);
+    return end_shape(before);
 }
 
 std::size_t SvgBackend::draw_conic(const ConicArc& k) {
-    Group& g = group(k.style.layer);
-    begin_shape(g);
+    begin_shape(k.style.layer);
+    Extents& e = ext(k.style.layer);
     Vec2 c = k.c, u = k.u, v = k.v;
-    char* p = g.svg.room(kPiece);
+    char* p = svg_.room(kPiece);
     if (k.sweep < 2.0 * kPi) {
         Vec2 a = at(c, u, v, k.start);
         p = put(p, "<path d=\"M");
         check(a);
         p = xy(p, a);
-        p = arc_to(p, c, u, v, k.start, k.sweep, nullptr, g.ext);
+        p = arc_to(p, c, u, v, k.start, k.sweep, nullptr, e);
         *p++ = '"';
     } else {
-        g.ext.add_arc(c, u, v, 0.0, 2.0 * kPi);
+        e.add_arc(c, u, v, 0.0, 2.0 * kPi);
         Ellipse el = principal(c, u, v);
         check(c);
         check(el);
@@ -293,30 +312,29 @@ std::size_t SvgBackend::draw_conic(const ConicArc& k) {
         }
     }
     p = stroke_end(p, k.style.colour);
-    g.svg.commit(p);
-    return end_shape(g, mark_.size);
+    svg_.commit(p);
+    return end_shape(mark_.size);
 }
 
 std::size_t SvgBackend::draw_dot(const Dot& d) {
-    Group& g = group(d.style.layer);
-    begin_shape(g);
+    begin_shape(d.style.layer);
     Vec2 q = d.at;
     check(q);
-    g.ext.add(q);
-    char* p = g.svg.room(kPiece);
+    ext(d.style.layer).add(q);
+    char* p = svg_.room(kPiece);
     // A path of no length with round caps: a dot of the same size at any
     // zoom.
     p = put(p, "<path d=\"M");
     p = xy(p, q);
     p = put(p, "h0\" stroke-width=\"3\"");
     p = stroke_end(p, d.style.colour);
-    g.svg.commit(p);
-    return end_shape(g, mark_.size);
+    svg_.commit(p);
+    return end_shape(mark_.size);
 }
 
 std::size_t SvgBackend::draw_text(const Text& t) {
-    Group& g = group(t.style.layer);
-    begin_shape(g);
+    begin_shape(t.style.layer);
+    Extents& e = ext(t.style.layer);
     Vec2 o = t.origin, along = t.along, up = t.up;
     double first = t.first, step = t.step;
     std::string_view body = t.lines;
@@ -324,8 +342,8 @@ std::size_t SvgBackend::draw_text(const Text& t) {
     check(along);
     check(up);
 
-    // Its extents: a box of 0.6 em a character, from the descenders up to
-    // one em above the first line and down to the last.
+    // Its extents: a box of 0.6 em a character, from one em above the
+    // first baseline down to the descenders of the last.
     std::size_t longest = 0, chars = 0, lines = 1;
     for (char c : body) {
         if (c == '\n') {
@@ -335,15 +353,15 @@ std::size_t SvgBackend::draw_text(const Text& t) {
             longest = chars;
         }
     }
-    double w = 0.6 * static_cast<double>(longest);
+    double w = 0.6 * kEm * static_cast<double>(longest);
     double x0 = t.anchor == Anchor::start ? 0.0 : t.anchor == Anchor::middle ? -w / 2 : -w;
-    double high = 1.0 - first, low = -first - (static_cast<double>(lines) - 1) * step - 0.25;
+    double high = kEm - first, low = -first - (static_cast<double>(lines) - 1) * step - 0.25 * kEm;
     for (double gx : {x0, x0 + w})
         for (double gy : {high, low})
-            g.ext.add(Vec2{o.x + along.x * gx + up.x * gy, o.y + along.y * gx + up.y * gy});
+            e.add(Vec2{o.x + along.x * gx + up.x * gy, o.y + along.y * gx + up.y * gy});
 
-    // The glyphs' own frame, x along the baseline and y down, in ems.
-    Chunks& svg = g.svg;
+    // The glyphs' own frame, x along the baseline and y down, in heights.
+    Chunks& svg = svg_;
     char* p = svg.room(kPiece);
     p = put(p, "<text transform=\"matrix(");
     const double mat[6] = {along.x, -along.y, -up.x, up.y, o.x, 0.0 - o.y};
@@ -351,7 +369,9 @@ std::size_t SvgBackend::draw_text(const Text& t) {
         if (i) *p++ = ' ';
         p = num(p, mat[i]);
     }
-    p = put(p, ")\" font-size=\"1\"");
+    p = put(p, ")\" font-size=\"");
+    p = put(p, kFontSize);
+    *p++ = '"';
     if (t.anchor != Anchor::start)
         p = put(p, t.anchor == Anchor::middle ? " text-anchor=\"middle\"" : " text-anchor=\"end\"");
     p = fill_colour(p, t.style.colour);
@@ -388,7 +408,7 @@ std::size_t SvgBackend::draw_text(const Text& t) {
         ++line;
     }
     svg.append("</text>\n");
-    return end_shape(g, mark_.size);
+    return end_shape(mark_.size);
 }
 
 // Said once for each block, after the drawing. The place of the insert is
@@ -406,10 +426,21 @@ void SvgBackend::not_drawn(const BlockNote& n) {
     notes_.push_back("<!-- block \"" + shown_name(n.name) + "\" not drawn: " + why + " -->\n");
 }
 
+void SvgBackend::hold() {
+    holds_.push_back(runs_.size());
+    split_ = true;
+}
+
+void SvgBackend::fill(std::size_t place) {
+    if (!filling_) held_from_ = svg_.size();
+    filling_ = true;
+    held_place_ = static_cast<std::uint32_t>(place);
+}
+
 void SvgBackend::finish(std::span<const Layer> layers) {
     Extents ext;
-    for (std::size_t i = 0; i < layers.size() && i < groups_.size(); ++i)
-        if (!layers[i].hidden) ext.add(groups_[i].ext);
+    for (std::size_t i = 0; i < layers.size() && i < ext_.size(); ++i)
+        if (!layers[i].hidden) ext.add(ext_[i]);
     double x = 0, y = 0, w = 1, h = 1;
     if (!ext.empty()) {
         // What lies past the largest double (a text 1e308 high) is held
@@ -443,7 +474,9 @@ void SvgBackend::finish(std::span<const Layer> layers) {
         if (i) *p++ = ' ';
         p = num(p, box[i]);
     }
-    p = put(p, "\" fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\" font-family=\"sans-serif\">\n");
+    p = put(p, "\" fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\" font-family=\"");
+    p = put(p, kFontFamily);
+    p = put(p, "\">\n");
     p = put(p, "<rect x=\"");
     p = num(p, x);
     p = put(p, "\" y=\"");
@@ -454,28 +487,49 @@ void SvgBackend::finish(std::span<const Layer> layers) {
     p = num(p, h);
     p = put(p, "\" fill=\"#ffffff\"/>\n");
     out_.write(buf, static_cast<std::size_t>(p - buf));
-    const Chunks none;
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-        const Layer& l = layers[i];
-        const Chunks& svg = i < groups_.size() ? groups_[i].svg : none;
-        scratch_.clear();
-        escape(scratch_, l.name);
-        out_.write("<g data-layer=\"");
-        out_.write(scratch_);
-        if (l.hidden) {
-            out_.write("\" display=\"none\"/>\n");
-            continue;
+    // Each run a group of its layer, and the runs of each place before the
+    // run that followed it; runs of one layer that come together, when what
+    // lay between them is not written, are one group. A run on a layer that
+    // is hidden, or that the layers do not name, is not written.
+    std::vector<std::string> heads(layers.size());
+    int open = -1;
+    auto span = [&](int layer, std::size_t n, Chunks::Place& at) {
+        auto li = static_cast<std::size_t>(layer);
+        if (li >= layers.size() || layers[li].hidden) {
+            svg_.write_span(nullptr, at, n);
+            return;
         }
-        p = buf;
-        p = put(p, "\" color=\"");
-        p = rgb(p, l.colour);
-        p = put(p, "\" stroke=\"currentColor\"");
-        p = put(p, svg.empty() ? "/>\n" : ">\n");
-        out_.write(buf, static_cast<std::size_t>(p - buf));
-        if (svg.empty()) continue;
-        svg.write_to(out_);
-        out_.write("</g>\n");
+        if (layer != open) {
+            if (open >= 0) out_.write("</g>\n");
+            open = layer;
+            std::string& head = heads[li];
+            if (head.empty()) {
+                escape(head, layers[li].name);
+                p = buf;
+                p = put(p, "\" color=\"");
+                p = rgb(p, layers[li].colour);
+                p = put(p, "\" stroke=\"currentColor\">\n");
+                head = "<g data-layer=\"" + head + std::string(buf, p);
+            }
+            out_.write(head);
+        }
+        svg_.write_span(&out_, at, n);
+    };
+    auto before = [&](std::size_t place) { return place < holds_.size() ? holds_[place] : runs_.size(); };
+    std::size_t main_end = filling_ ? held_from_ : svg_.size();
+    Chunks::Place at, held_at;
+    svg_.write_span(nullptr, held_at, main_end);
+    std::size_t k = 0;
+    for (std::size_t r = 0; r <= runs_.size(); ++r) {
+        for (; k < held_runs_.size() && before(held_runs_[k].place) <= r; ++k) {
+            std::size_t end = k + 1 < held_runs_.size() ? held_runs_[k + 1].from : svg_.size();
+            span(held_runs_[k].layer, end - held_runs_[k].from, held_at);
+        }
+        if (r == runs_.size()) break;
+        std::size_t end = r + 1 < runs_.size() ? runs_[r + 1].from : main_end;
+        span(runs_[r].layer, end - runs_[r].from, at);
     }
+    if (open >= 0) out_.write("</g>\n");
     for (const std::string& n : notes_) out_.write(n);
     if (not_finite_ > 0) {
         out_.write("<!-- " + std::to_string(not_finite_) +

@@ -8,6 +8,12 @@ checks look at the picture's pixels, not at the markup.
   - a block inserted twice shows twice, each copy where its insert puts it,
     at its scale and in its insert's colour (y up: the second one higher);
   - a TEXT is drawn inside the box its height and place give;
+  - a capital letter is as high as its TEXT's height (40), in the font the
+    document names first;
+  - an MTEXT of capitals attached by its middle centre (71 = 5) is centred
+    on its point;
+  - a style sheet rule on data-layer hides every group of a layer, and
+    entities overlap in file order;
   - samples/kinds.svg is what `dxf --svg samples/kinds.dxf` writes, and it
     renders in the colours of its layers.
 
@@ -239,8 +245,9 @@ def block_twice(run):
 
 def text_in_its_box(run):
     # "HHHH" 10 high with its baseline from (0,0), and a dot at (60,20)
-    # that stays aside: capitals 7 to 10 high (the font's own), on the
-    # baseline, from the insertion point on, about 0.6 of their height each.
+    # that stays aside: capitals 10 high, on the baseline, from the
+    # insertion point on, each about as wide as high (0.72 of an em of
+    # 1.45 heights apart, in Liberation Sans).
     image = run.picture("text", drawing([(0, "TEXT"), (10, 0), (20, 0), (40, 10), (1, "HHHH")],
                                         [(0, "POINT"), (10, 60), (20, 20)]), 600, 300)
     to_pixel, scale = view(os.path.join(run.work, "text.svg"), 600, 300)
@@ -250,10 +257,82 @@ def text_in_its_box(run):
     expect(ink, "no text drawn")
     x0, y0, x1, y1 = box(ink)
     expect(abs(y1 + 1 - oy) <= 2, f"the letters stand on row {y1}, not on the baseline at {oy:.0f}")
-    expect(6 * scale <= y1 - y0 <= 10 * scale,
-           f"the letters are {y1 - y0} pixels high for a height of {10 * scale:.0f}")
-    expect(ox <= x0 <= ox + 2 * scale and ox + 15 * scale <= x1 <= ox + 35 * scale,
+    expect(9 * scale <= y1 + 1 - y0 <= 11 * scale,
+           f"the letters are {y1 + 1 - y0} pixels high for a height of {10 * scale:.0f}")
+    expect(ox <= x0 <= ox + 2 * scale and ox + 30 * scale <= x1 <= ox + 50 * scale,
            f"the letters run from x={x0} to x={x1}, from the insertion point at {ox:.0f}")
+
+
+def capital_height(run):
+    # An "H" 10 high with its baseline from (0,0), and two dots that set the
+    # view: -5 to 25 by -5 to 15, with a margin of 0.6, 31.2 by 21.2 units
+    # in 624 by 424 pixels, 20 pixels a unit. The font's first family must
+    # be there: in another the check says nothing about the font size.
+    fonts = subprocess.run(["fc-list", ":family=Liberation Sans"], stdout=subprocess.PIPE, text=True).stdout \
+        if shutil.which("fc-list") else "?"
+    expect(fonts.strip(), "Liberation Sans is not installed (Debian's fonts-liberation)")
+    image = run.picture("capital", drawing([(0, "TEXT"), (10, 0), (20, 0), (40, 10), (1, "H")],
+                                           [(0, "POINT"), (10, -5), (20, -5)],
+                                           [(0, "POINT"), (10, 25), (20, 15)]), 624, 424)
+    to_pixel, scale = view(os.path.join(run.work, "capital.svg"), 624, 424)
+    expect(abs(scale - 20) < 1e-9, f"the view is {scale} pixels a unit, not 20")
+    ox, oy = to_pixel(0, 0)
+    ink = [(x, y) for x, y in pixels(image, dark) if ox - 20 <= x <= ox + 300 and oy - 400 <= y <= oy + 100]
+    expect(ink, "no text drawn")
+    x0, y0, x1, y1 = box(ink)
+    # Rows y0 to y1 hold the ink: the capital stands on the baseline, at
+    # pixel row oy, and reaches 10 units, 200 pixels, above it.
+    expect(abs(y1 + 1 - oy) <= 1, f"the H stands on row {y1}, not on the baseline at {oy:.0f}")
+    expect(abs(y1 + 1 - y0 - 10 * scale) <= 2,
+           f"the H is {y1 + 1 - y0} pixels high for a height of {10 * scale:.0f}")
+
+
+def mtext_middle(run):
+    # Two lines of "HH" 10 high, 5/3 of that apart, centred on (0,0), in
+    # the same view as the capital's: 10 + 50/3 units from the top of the
+    # capitals to the last baseline, their middle on the point.
+    image = run.picture("mtext", drawing([(0, "MTEXT"), (10, 0), (20, 0), (40, 10), (71, 5), (1, "HH\\PHH")],
+                                         [(0, "POINT"), (10, -25), (20, -25)],
+                                         [(0, "POINT"), (10, 35), (20, 15)]), 624, 424)
+    to_pixel, scale = view(os.path.join(run.work, "mtext.svg"), 624, 424)
+    ox, oy = to_pixel(0, 0)
+    ink = [(x, y) for x, y in pixels(image, dark) if abs(x - ox) < 150 and abs(y - oy) < 150]
+    expect(ink, "no text drawn")
+    x0, y0, x1, y1 = box(ink)
+    high = (10 + 50 / 3) * scale
+    expect(abs(y1 + 1 - y0 - high) <= 2, f"the lines are {y1 + 1 - y0} pixels high, not {high:.0f}")
+    expect(abs((y0 + y1 + 1) / 2 - oy) <= 2, f"the lines' middle is at row {(y0 + y1 + 1) / 2}, not at {oy:.0f}")
+    expect(abs((x0 + x1 + 1) / 2 - ox) <= 2, f"the lines' middle is at x={(x0 + x1 + 1) / 2}, not at {ox:.0f}")
+
+
+def layer_hidden_by_css(run):
+    # A red line, a blue one across it, a red one across the blue one: the
+    # layer R has two groups, the blue line lies over the first red one and under
+    # the second. With g[data-layer="R"] hidden, only blue is left. The view
+    # is 10.4 units in 208 pixels, 20 a unit: the lines run along the
+    # middles of pixels, each covering its own.
+    svg = os.path.join(run.work, "layers.svg")
+    dxf_path = os.path.join(run.work, "layers.dxf")
+    with open(dxf_path, "w") as f:
+        f.write(drawing([(0, "LINE"), (8, "R"), (62, 1), (10, 0), (20, 2.025), (11, 10), (21, 2.025)],
+                        [(0, "LINE"), (8, "B"), (62, 5), (10, 5.025), (20, 0), (11, 5.025), (21, 10)],
+                        [(0, "LINE"), (8, "R"), (62, 1), (10, 0), (20, 8.025), (11, 10), (21, 8.025)]))
+    with open(svg, "wb") as f:
+        subprocess.run([run.dxf, "--svg", dxf_path], stdout=f, check=True)
+    image = render(run.browser, svg, os.path.join(run.artefacts, "layers.png"), 208, 208)
+    to_pixel, _ = view(svg, 208, 208)
+    # The crossings: blue over the first red line, red over the blue one.
+    for (wx, wy), want, name in (((5.025, 2.025), blue, "blue"), ((5.025, 8.025), red, "red")):
+        x, y = to_pixel(wx, wy)
+        expect(want(image[2][int(y)][int(x)]), f"the crossing at ({wx}, {wy}) is not {name}: {image[2][int(y)][int(x)]}")
+    with open(svg) as f:
+        text = f.read()
+    head = text.index(">", text.index("<svg")) + 1
+    with open(svg, "w") as f:
+        f.write(text[:head] + '\n<style>g[data-layer="R"] { display: none; }</style>' + text[head:])
+    image = render(run.browser, svg, os.path.join(run.artefacts, "layers-hidden.png"), 208, 208)
+    expect(not pixels(image, red), f"{len(pixels(image, red))} red pixels with the layer R hidden")
+    expect(len(pixels(image, blue)) > 100, "the blue line is gone too")
 
 
 def kinds(run, samples):
@@ -289,10 +368,14 @@ def main():
         run.check("a red circle is a red ring of its radius", lambda: red_circle(run))
         run.check("a block inserted twice shows twice", lambda: block_twice(run))
         run.check("a text lies in its box", lambda: text_in_its_box(run))
+        run.check("a capital is as high as its text's height", lambda: capital_height(run))
+        run.check("an MTEXT attached by its middle is centred on its point", lambda: mtext_middle(run))
+        run.check("entities overlap in file order, and a rule on data-layer hides all of a layer",
+                  lambda: layer_hidden_by_css(run))
         run.check("samples/kinds.svg is current and shows its colours", lambda: kinds(run, samples))
         if keep:
             print(f"the pictures are in {keep}")
-    print(f"{5 - len(run.failures)} passed, {len(run.failures)} failed")
+    print(f"{8 - len(run.failures)} passed, {len(run.failures)} failed")
     return 1 if run.failures else 0
 
 

@@ -139,7 +139,7 @@ ENDSEC
 EOF
 === out
 <?xml version="1.0" encoding="UTF-8"?>
-<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-0.674213562 -12.26 6.93421356 13.52" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="sans-serif">
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-0.674213562 -12.26 6.93421356 13.52" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="'Liberation Sans', Arial, Helvetica, sans-serif">
 <rect x="-0.674213562" y="-12.26" width="6.93421356" height="13.52" fill="#ffffff"/>
 <g data-layer="0" color="#000000" stroke="currentColor">
 <path d="M0 0A1 1 0 0 0 2 0A1 1 0 0 1 4 0A1.25 1.25 0 0 0 6 0" vector-effect="non-scaling-stroke"/>

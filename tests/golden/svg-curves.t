@@ -176,7 +176,7 @@ ENDSEC
 EOF
 === out
 <?xml version="1.0" encoding="UTF-8"?>
-<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-2.26236068 -12.2623607 13.6427553 13.5247214" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="sans-serif">
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-2.26236068 -12.2623607 13.6427553 13.5247214" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="'Liberation Sans', Arial, Helvetica, sans-serif">
 <rect x="-2.26236068" y="-12.2623607" width="13.6427553" height="13.5247214" fill="#ffffff"/>
 <g data-layer="0" color="#000000" stroke="currentColor">
 <path d="M0.984807753 0.173648178A1 1 0 0 0 0.984807753 -0.173648178" vector-effect="non-scaling-stroke"/>

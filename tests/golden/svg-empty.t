@@ -1,5 +1,6 @@
 --svg on a drawing with nothing to draw: a whole document all the same,
-with a view box of its own, the white background and the group of layer 0.
+with a view box of its own and the white background, and no group, since
+no layer has anything drawn.
 === args
 --svg
 in
@@ -14,8 +15,7 @@ ENDSEC
 EOF
 === out
 <?xml version="1.0" encoding="UTF-8"?>
-<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="0 0 1 1" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="sans-serif">
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="0 0 1 1" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="'Liberation Sans', Arial, Helvetica, sans-serif">
 <rect x="0" y="0" width="1" height="1" fill="#ffffff"/>
-<g data-layer="0" color="#000000" stroke="currentColor"/>
 </svg>
 

@@ -125,7 +125,7 @@ ENDSEC
 EOF
 === out
 <?xml version="1.0" encoding="UTF-8"?>
-<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-7.1 -97.1 109.2 104.2" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="sans-serif">
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-7.1 -97.1 109.2 104.2" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="'Liberation Sans', Arial, Helvetica, sans-serif">
 <rect x="-7.1" y="-97.1" width="109.2" height="104.2" fill="#ffffff"/>
 <g data-layer="0" color="#000000" stroke="currentColor">
 <circle cx="60" cy="-85" r="10" vector-effect="non-scaling-stroke"/>

@@ -49,12 +49,12 @@ ENDSEC
 EOF
 === out
 <?xml version="1.0" encoding="UTF-8"?>
-<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-1.05595386e+308 -1.05595386e+308 1.79769313e+308 1.79769313e+308" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="sans-serif">
-<rect x="-1.05595386e+308" y="-1.05595386e+308" width="1.79769313e+308" height="1.79769313e+308" fill="#ffffff"/>
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-1.05595386e+308 -1.50946699e+308 1.79769313e+308 1.79769313e+308" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="'Liberation Sans', Arial, Helvetica, sans-serif">
+<rect x="-1.05595386e+308" y="-1.50946699e+308" width="1.79769313e+308" height="1.79769313e+308" fill="#ffffff"/>
 <g data-layer="0" color="#000000" stroke="currentColor">
 <path d="M-1e+308 1e+308L1e+308 -1e+308" vector-effect="non-scaling-stroke"/>
 <path d="M1e+308 -1e+308L-1e+308 -1e+308L1e+308 1e+308Z" stroke="none" fill="currentColor"/>
-<text transform="matrix(1e+308 0 0 1e+308 0 0)" font-size="1" stroke="none" fill="currentColor">tall</text>
+<text transform="matrix(1e+308 0 0 1e+308 0 0)" font-size="1.45351" stroke="none" fill="currentColor">tall</text>
 </g>
 </svg>
 

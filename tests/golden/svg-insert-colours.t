@@ -3,7 +3,9 @@ the layer of its INSERT, in that layer's colour when it is BYLAYER; a
 BYBLOCK (0) entity takes the colour of its INSERT, which may itself be
 BYLAYER or, nested, BYBLOCK; an entity on a layer of its own keeps it.
 With its INSERT on a layer that is off, a block's layer 0 entities are not
-drawn but those on their own layers are; on a frozen layer none is.
+drawn but those on their own layers are; on a frozen layer none is. Each
+copy's entities come in their block's order where its INSERT stands, each
+run of them on one layer in a group of its own.
 === args
 --svg
 in
@@ -222,28 +224,33 @@ ENDSEC
 EOF
 === out
 <?xml version="1.0" encoding="UTF-8"?>
-<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-0.14 -3.14 7.28 3.28" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="sans-serif">
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-0.14 -3.14 7.28 3.28" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="'Liberation Sans', Arial, Helvetica, sans-serif">
 <rect x="-0.14" y="-3.14" width="7.28" height="3.28" fill="#ffffff"/>
-<g data-layer="0" color="#000000" stroke="currentColor"/>
 <g data-layer="Doors" color="#00ff00" stroke="currentColor">
 <path d="M0 0L1 0" vector-effect="non-scaling-stroke"/>
 <path d="M0 -1L1 -1" stroke="#00ff00" vector-effect="non-scaling-stroke"/>
-<path d="M2 0L3 0" vector-effect="non-scaling-stroke"/>
-<path d="M2 -1L3 -1" stroke="#ff0000" vector-effect="non-scaling-stroke"/>
-<path d="M4 0L5 0" vector-effect="non-scaling-stroke"/>
-<path d="M4 -1L5 -1" stroke="#ff00ff" vector-effect="non-scaling-stroke"/>
 </g>
 <g data-layer="Frames" color="#0000ff" stroke="currentColor">
 <path d="M0 -2L1 -2" vector-effect="non-scaling-stroke"/>
 <path d="M0 -3L1 -3" stroke="#00ff00" vector-effect="non-scaling-stroke"/>
+</g>
+<g data-layer="Doors" color="#00ff00" stroke="currentColor">
+<path d="M2 0L3 0" vector-effect="non-scaling-stroke"/>
+<path d="M2 -1L3 -1" stroke="#ff0000" vector-effect="non-scaling-stroke"/>
+</g>
+<g data-layer="Frames" color="#0000ff" stroke="currentColor">
 <path d="M2 -2L3 -2" vector-effect="non-scaling-stroke"/>
 <path d="M2 -3L3 -3" stroke="#ff0000" vector-effect="non-scaling-stroke"/>
+</g>
+<g data-layer="Doors" color="#00ff00" stroke="currentColor">
+<path d="M4 0L5 0" vector-effect="non-scaling-stroke"/>
+<path d="M4 -1L5 -1" stroke="#ff00ff" vector-effect="non-scaling-stroke"/>
+</g>
+<g data-layer="Frames" color="#0000ff" stroke="currentColor">
 <path d="M4 -2L5 -2" vector-effect="non-scaling-stroke"/>
 <path d="M4 -3L5 -3" stroke="#ff00ff" vector-effect="non-scaling-stroke"/>
 <path d="M6 -2L7 -2" vector-effect="non-scaling-stroke"/>
 <path d="M6 -3L7 -3" stroke="#ff0000" vector-effect="non-scaling-stroke"/>
 </g>
-<g data-layer="Off" display="none"/>
-<g data-layer="Frozen" display="none"/>
 </svg>
 

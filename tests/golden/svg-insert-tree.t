@@ -2495,9 +2495,8 @@ ENDSEC
 EOF
 === out
 <?xml version="1.0" encoding="UTF-8"?>
-<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="0 0 1 1" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="sans-serif">
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="0 0 1 1" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="'Liberation Sans', Arial, Helvetica, sans-serif">
 <rect x="0" y="0" width="1" height="1" fill="#ffffff"/>
-<g data-layer="0" color="#000000" stroke="currentColor"/>
 <!-- block "B6" not drawn: blocks have spent the picture's budget of 128 MiB -->
 <!-- block "B5" not drawn: blocks have spent the picture's budget of 128 MiB -->
 <!-- block "B4" not drawn: blocks have spent the picture's budget of 128 MiB -->

@@ -1,11 +1,11 @@
---svg layers: a group for layer 0, then one for each layer of the LAYER
-table in its order, then the others as they are met, each named in
+--svg layers: the entities in file order, a group for each run of them on
+one layer, so that a layer may have several groups, each named in
 data-layer (escaped) and coloured by its colour number; an entity of BYLAYER
 colour (256, or no 62) takes its group's, any other colour is its own (7
 black, BYBLOCK outside a block black). A layer that is off (a negative
-colour) or frozen (70 & 1) is an empty hidden group; a colour that is not
-one of 1-255 is 7. Layer names are found in either case; an entity without
-a layer is on layer 0.
+colour) or frozen (70 & 1) has nothing drawn and no group; a colour that is
+not one of 1-255 is 7. Layer names are found in either case; an entity
+without a layer is on layer 0.
 === args
 --svg
 in
@@ -190,23 +190,23 @@ ENDSEC
 EOF
 === out
 <?xml version="1.0" encoding="UTF-8"?>
-<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-0.2 -8.2 10.4 8.4" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="sans-serif">
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-0.2 -8.2 10.4 8.4" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="'Liberation Sans', Arial, Helvetica, sans-serif">
 <rect x="-0.2" y="-8.2" width="10.4" height="8.4" fill="#ffffff"/>
-<g data-layer="0" color="#000000" stroke="currentColor">
-<path d="M0 -6L10 -6" stroke="#000000" vector-effect="non-scaling-stroke"/>
-<path d="M0 -7L10 -7" stroke="#000000" vector-effect="non-scaling-stroke"/>
-</g>
 <g data-layer="Walls" color="#ff0000" stroke="currentColor">
 <path d="M0 0L10 0" vector-effect="non-scaling-stroke"/>
 <path d="M0 -1L10 -1" stroke="#00ff00" vector-effect="non-scaling-stroke"/>
 </g>
-<g data-layer="Off" display="none"/>
-<g data-layer="Frozen" display="none"/>
 <g data-layer="A&amp;B&lt;&quot;x&quot;&gt;" color="#000000" stroke="currentColor">
 <path d="M0 -4L10 -4" vector-effect="non-scaling-stroke"/>
 </g>
 <g data-layer="Unlisted" color="#000000" stroke="currentColor">
 <path d="M0 -5L10 -5" vector-effect="non-scaling-stroke"/>
+</g>
+<g data-layer="0" color="#000000" stroke="currentColor">
+<path d="M0 -6L10 -6" stroke="#000000" vector-effect="non-scaling-stroke"/>
+<path d="M0 -7L10 -7" stroke="#000000" vector-effect="non-scaling-stroke"/>
+</g>
+<g data-layer="Unlisted" color="#000000" stroke="currentColor">
 <path d="M0 -8L10 -8" stroke="#0000ff" vector-effect="non-scaling-stroke"/>
 </g>
 </svg>

@@ -40,11 +40,11 @@ ENDSEC
 EOF
 === out
 <?xml version="1.0" encoding="UTF-8"?>
-<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-0.252 -0.252 13.104 6.754" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="sans-serif">
-<rect x="-0.252" y="-0.252" width="13.104" height="6.754" fill="#ffffff"/>
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-0.366285309 -0.819798439 19.0468361 7.54946203" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="'Liberation Sans', Arial, Helvetica, sans-serif">
+<rect x="-0.366285309" y="-0.819798439" width="19.0468361" height="7.54946203" fill="#ffffff"/>
 <g data-layer="0" color="#000000" stroke="currentColor">
-<text transform="matrix(1 0 0 1 0 0)" font-size="1" stroke="none" fill="currentColor"><tspan x="0" y="1">Split ° at 45°, \xc4 </tspan><tspan x="0" y="2.66666667">next</tspan></text>
-<text transform="matrix(1 0 0 1 0 5)" font-size="1" stroke="none" fill="currentColor" y="1">±0.5 ⌀20 100%</text>
+<text transform="matrix(1 0 0 1 0 0)" font-size="1.45351" stroke="none" fill="currentColor"><tspan x="0" y="1">Split ° at 45°, \xc4 </tspan><tspan x="0" y="2.66666667">next</tspan></text>
+<text transform="matrix(1 0 0 1 0 5)" font-size="1.45351" stroke="none" fill="currentColor" y="1">±0.5 ⌀20 100%</text>
 </g>
 </svg>
 

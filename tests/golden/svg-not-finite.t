@@ -167,13 +167,15 @@ ENDSEC
 EOF
 === out
 <?xml version="1.0" encoding="UTF-8"?>
-<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-1.04e+308 -1.04e+308 1.79769313e+308 1.79769313e+308" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="sans-serif">
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-1.04e+308 -1.04e+308 1.79769313e+308 1.79769313e+308" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="'Liberation Sans', Arial, Helvetica, sans-serif">
 <rect x="-1.04e+308" y="-1.04e+308" width="1.79769313e+308" height="1.79769313e+308" fill="#ffffff"/>
+<g data-layer="L" color="#000000" stroke="currentColor">
+<path d="M0 0L10 -10" vector-effect="non-scaling-stroke"/>
+</g>
 <g data-layer="0" color="#000000" stroke="currentColor">
 <circle cx="5" cy="-5" r="1e+308" vector-effect="non-scaling-stroke"/>
 </g>
 <g data-layer="L" color="#000000" stroke="currentColor">
-<path d="M0 0L10 -10" vector-effect="non-scaling-stroke"/>
 <path d="M0 0L1 -1" vector-effect="non-scaling-stroke"/>
 <path d="M1e+308 0L1e+308 -1" vector-effect="non-scaling-stroke"/>
 <path d="M10 0L0 -10" vector-effect="non-scaling-stroke"/>

@@ -57,7 +57,7 @@ ENDSEC
 EOF
 === out
 <?xml version="1.0" encoding="UTF-8"?>
-<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-2e+18 -1.02e+20 4e+18 1.04e+20" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="sans-serif">
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-2e+18 -1.02e+20 4e+18 1.04e+20" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="'Liberation Sans', Arial, Helvetica, sans-serif">
 <rect x="-2e+18" y="-1.02e+20" width="4e+18" height="1.04e+20" fill="#ffffff"/>
 <g data-layer="0" color="#000000" stroke="currentColor">
 <path d="M0.1 0.1h0" stroke-width="3" vector-effect="non-scaling-stroke"/>

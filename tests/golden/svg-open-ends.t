@@ -78,7 +78,7 @@ ENDSEC
 EOF
 === out
 <?xml version="1.0" encoding="UTF-8"?>
-<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-0.04 -3.04 1.08 2.08" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="sans-serif">
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-0.04 -3.04 1.08 2.08" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="'Liberation Sans', Arial, Helvetica, sans-serif">
 <rect x="-0.04" y="-3.04" width="1.08" height="2.08" fill="#ffffff"/>
 <g data-layer="0" color="#000000" stroke="currentColor">
 <path d="M0 -1L1 -1" vector-effect="non-scaling-stroke"/>

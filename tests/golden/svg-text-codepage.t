@@ -39,10 +39,10 @@ ENDSEC
 EOF
 === out
 <?xml version="1.0" encoding="UTF-8"?>
-<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-0.06 -1.06 3.12 1.37" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="sans-serif">
-<rect x="-0.06" y="-1.06" width="3.12" height="1.37" fill="#ffffff"/>
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-0.0872107878 -1.54072392 4.53496097 1.99131299" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="'Liberation Sans', Arial, Helvetica, sans-serif">
+<rect x="-0.0872107878" y="-1.54072392" width="4.53496097" height="1.99131299" fill="#ffffff"/>
 <g data-layer="0" color="#000000" stroke="currentColor">
-<text transform="matrix(1 0 0 1 0 0)" font-size="1" stroke="none" fill="currentColor">Дом é</text>
+<text transform="matrix(1 0 0 1 0 0)" font-size="1.45351" stroke="none" fill="currentColor">Дом é</text>
 </g>
 </svg>
 

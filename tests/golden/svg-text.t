@@ -1,14 +1,14 @@
---svg text: TEXT at its insertion point in a frame of one em of its height
-(40), turned (50) and narrowed (41); its %% codes for degree, plus-minus,
-diameter and percent read, the underline switch dropped; \U+XXXX read; a
-byte that is not UTF-8 read as Windows-1252; a control character shown as
-the replacement character; <, & and " escaped. With a justification (72,
-73) it stands at its second point, anchored at its middle or end, the
-baseline moved to its middle or top; 71 & 2 mirrors it. MTEXT: its chunks
-(3) then its 1, formatting codes and braces dropped, \P a new line, a
-stacked fraction as a/b; attached (71) by its middle; its direction (11)
-turns it. A visible ATTRIB is drawn as a TEXT; an invisible one (70 & 1)
-is not.
+--svg text: TEXT at its insertion point in a frame of its height (40), the
+font size such that a capital is that high, turned (50) and narrowed (41);
+its %% codes for degree, plus-minus, diameter and percent read, the
+underline switch dropped; \U+XXXX read; a byte that is not UTF-8 read as
+Windows-1252; a control character shown as the replacement character; <, &
+and " escaped. With a justification (72, 73) it stands at its second point,
+anchored at its middle or end, the baseline moved to its middle or top;
+71 & 2 mirrors it. MTEXT: its chunks (3) then its 1, formatting codes and
+braces dropped, \P a new line, a stacked fraction as a/b; attached (71) by
+its middle; its direction (11) turns it. A visible ATTRIB is drawn as a
+TEXT; an invisible one (70 & 1) is not.
 === args
 --svg
 in
@@ -157,17 +157,17 @@ ENDSEC
 EOF
 === out
 <?xml version="1.0" encoding="UTF-8"?>
-<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-2.856 -5.18933333 44.512 26.2953333" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="sans-serif">
-<rect x="-2.856" y="-5.18933333" width="44.512" height="26.2953333" fill="#ffffff"/>
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-4.01169624 -6.34502957 57.4428389 27.8130778" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="'Liberation Sans', Arial, Helvetica, sans-serif">
+<rect x="-4.01169624" y="-6.34502957" width="57.4428389" height="27.8130778" fill="#ffffff"/>
 <g data-layer="0" color="#000000" stroke="currentColor">
-<text transform="matrix(2 0 0 2 0 0)" font-size="1" stroke="none" fill="currentColor">a&lt;b &amp; &quot;c&quot; 90° ±1 ⌀5 100% under</text>
-<text transform="matrix(0 -1 2 0 0 5)" font-size="1" stroke="none" fill="currentColor">café été �</text>
-<text transform="matrix(1 0 0 1 20 10)" font-size="1" text-anchor="middle" stroke="none" fill="currentColor" y="0.5">centred</text>
-<text transform="matrix(-1 0 0 1 20 12)" font-size="1" text-anchor="end" stroke="none" fill="currentColor" xml:space="preserve" y="1">right  two</text>
-<text transform="matrix(1 0 0 1 0 14)" font-size="1" stroke="none" fill="currentColor">fit</text>
-<text transform="matrix(2 0 0 2 30 0)" font-size="1" text-anchor="middle" stroke="none" fill="currentColor"><tspan x="0" y="-1.16666667">Two lines</tspan><tspan x="0" y="0.5">with 1/2 and three</tspan><tspan x="0" y="2.16666667">end</tspan></text>
-<text transform="matrix(0 -1 1 0 30 10)" font-size="1" stroke="none" fill="currentColor" y="1">up \ braces}</text>
-<text transform="matrix(1 0 0 1 0 20)" font-size="1" stroke="none" fill="currentColor">shown</text>
+<text transform="matrix(2 0 0 2 0 0)" font-size="1.45351" stroke="none" fill="currentColor">a&lt;b &amp; &quot;c&quot; 90° ±1 ⌀5 100% under</text>
+<text transform="matrix(0 -1 2 0 0 5)" font-size="1.45351" stroke="none" fill="currentColor">café été �</text>
+<text transform="matrix(1 0 0 1 20 10)" font-size="1.45351" text-anchor="middle" stroke="none" fill="currentColor" y="0.5">centred</text>
+<text transform="matrix(-1 0 0 1 20 12)" font-size="1.45351" text-anchor="end" stroke="none" fill="currentColor" xml:space="preserve" y="1">right  two</text>
+<text transform="matrix(1 0 0 1 0 14)" font-size="1.45351" stroke="none" fill="currentColor">fit</text>
+<text transform="matrix(2 0 0 2 30 0)" font-size="1.45351" text-anchor="middle" stroke="none" fill="currentColor"><tspan x="0" y="-1.16666667">Two lines</tspan><tspan x="0" y="0.5">with 1/2 and three</tspan><tspan x="0" y="2.16666667">end</tspan></text>
+<text transform="matrix(0 -1 1 0 30 10)" font-size="1.45351" stroke="none" fill="currentColor" y="1">up \ braces}</text>
+<text transform="matrix(1 0 0 1 0 20)" font-size="1.45351" stroke="none" fill="currentColor">shown</text>
 </g>
 </svg>
 

@@ -125,7 +125,7 @@ ENDSEC
 EOF
 === out
 <?xml version="1.0" encoding="UTF-8"?>
-<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="99.75 -210.25 10.5 13" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="sans-serif">
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="99.75 -210.25 10.5 13" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="'Liberation Sans', Arial, Helvetica, sans-serif">
 <rect x="99.75" y="-210.25" width="10.5" height="13" fill="#ffffff"/>
 <g data-layer="0" color="#000000" stroke="currentColor">
 <path d="M100 -200L110 -200L110 -210" vector-effect="non-scaling-stroke"/>

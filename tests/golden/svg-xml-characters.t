@@ -64,11 +64,10 @@ ENDSEC
 EOF
 === out
 <?xml version="1.0" encoding="UTF-8"?>
-<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-0.108 -1.108 5.616 1.466" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="sans-serif">
-<rect x="-0.108" y="-1.108" width="5.616" height="1.466" fill="#ffffff"/>
-<g data-layer="0" color="#000000" stroke="currentColor"/>
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-0.156979418 -1.61049255 8.16292974 2.13085025" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="'Liberation Sans', Arial, Helvetica, sans-serif">
+<rect x="-0.156979418" y="-1.61049255" width="8.16292974" height="2.13085025" fill="#ffffff"/>
 <g data-layer="A�B" color="#ff0000" stroke="currentColor">
-<text transform="matrix(1 0 0 1 0 0)" font-size="1" stroke="none" fill="currentColor">x�y � z �</text>
+<text transform="matrix(1 0 0 1 0 0)" font-size="1.45351" stroke="none" fill="currentColor">x�y � z �</text>
 </g>
 <!-- block "NO�" not drawn: the drawing has no such block -->
 </svg>

@@ -1,5 +1,6 @@
 // The picture's frontend through a recording backend: what it hands on of
-// block inserts (placed, coloured, on their layers, within their limits),
+// block inserts (placed, coloured, on their layers, within their limits,
+// in their places when their block comes later),
 // of hidden layers, of a polyface mesh and of a long polyline, with no SVG
 // in between.
 #include <gtest/gtest.h>
@@ -209,6 +210,25 @@ TEST(Frontend, LongPolylineComesInPiecesOfOnePath) {
     EXPECT_EQ(shapes[0].ops.size(), 10002u);  // a move, 9999 segments, the arc that closes it, a close
     EXPECT_EQ(shapes[0].ops, shapes[1].ops);
     EXPECT_EQ(shapes[0].num, shapes[1].num);
+}
+
+TEST(Frontend, AnInsertOfABlockReadLaterHoldsItsPlace) {
+    // Each INSERT whose block has not been read holds a place among the
+    // shapes; its block's shapes are drawn at the end, for that place.
+    Dxf d;
+    d.section("ENTITIES");
+    d.line("A", 0, 0, 1, 0).g(0, "INSERT").g(8, "C").g(2, "Later");
+    d.line("A", 0, 1, 1, 1).g(0, "INSERT").g(2, "Nowhere").g(0, "INSERT").g(2, "Later").g(10, 5.0);
+    d.endsec();
+    d.section("BLOCKS").block("Later").line("0", 0, 0, 0, 1).g(0, "ENDBLK").endsec();
+    Recorder r;
+    draw(r, d.eof());
+    EXPECT_EQ(r.rec.texts(), (Strings{"path A BYLAYER M 0 0 L 1 0", "path A BYLAYER M 0 1 L 1 1",
+                                      "path C BYLAYER M 0 0 L 0 1", "path 0 BYLAYER M 5 0 L 5 1"}));
+    EXPECT_EQ(r.rec.holds, (std::vector<std::size_t>{1, 2, 2}));
+    std::vector<int> places;
+    for (const auto& s : r.rec.shapes) places.push_back(s.place);
+    EXPECT_EQ(places, (std::vector<int>{-1, -1, 0, 2}));
 }
 
 TEST(Frontend, BlocksAreDrawnWithinTheirLimits) {

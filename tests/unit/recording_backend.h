@@ -1,7 +1,8 @@
 // A backend of the picture that records what the frontend hands it, so
 // that the frontend can be tested without any picture: each shape with its
-// style and plan numbers (a path handed on in pieces kept as one), each
-// note of a block not drawn, and the layers it ends with.
+// style and plan numbers (a path handed on in pieces kept as one) and the
+// place it was drawn for, the places held, each note of a block not drawn,
+// and the layers it ends with.
 #pragma once
 
 #include <cstdio>
@@ -25,6 +26,7 @@ public:
         Anchor anchor = Anchor::start;
         std::string lines;
         int pieces = 1;
+        int place = -1;  // the place it was drawn for, if any
     };
     struct Note {
         std::string name;
@@ -35,6 +37,7 @@ public:
     std::vector<Shape> shapes;
     std::vector<Note> notes;
     std::vector<Layer> layers;
+    std::vector<std::size_t> holds;  // each place held: the shapes before it
     bool finished = false;
     // What each shape says it cost, for the frontend's budget of blocks.
     std::size_t cost = 0;
@@ -45,6 +48,7 @@ public:
             s.kind = p.fill ? Shape::Kind::fill : Shape::Kind::path;
             s.style = p.style;
             s.pieces = 0;
+            s.place = filling;
             shapes.push_back(s);
         }
         Shape& s = shapes.back();
@@ -74,6 +78,8 @@ public:
         return cost;
     }
     void not_drawn(const BlockNote& n) override { notes.push_back({std::string(n.name), n.why, n.limit}); }
+    void hold() override { holds.push_back(shapes.size()); }
+    void fill(std::size_t place) override { filling = static_cast<int>(place); }
     void finish(std::span<const Layer> all) override {
         layers.assign(all.begin(), all.end());
         finished = true;
@@ -124,10 +130,13 @@ public:
     }
 
 private:
+    int filling = -1;
+
     Shape& add(Shape::Kind kind, Style style, std::vector<double> num) {
         Shape s;
         s.kind = kind;
         s.style = style;
+        s.place = filling;
         s.num = std::move(num);
         shapes.push_back(std::move(s));
         return shapes.back();

@@ -1,6 +1,7 @@
 // Whole runs of --svg in memory on drawings too large for a golden case:
 // polylines long enough to be written while they are read, a name of
-// megabytes in a note, and copies of a block that would fill any memory.
+// megabytes in a note, and copies of a block that would fill any memory;
+// and a shape taken back with the group it began.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -94,6 +95,24 @@ TEST(Svg, LongPolylineThatOverflowsAtItsEndIsNotDrawnAtAll) {
         EXPECT_NE(r.out.find("<!-- 1 entity not drawn: its geometry is past what a double holds -->\n"),
                   std::string::npos);
     }
+}
+
+TEST(Svg, AShapeTakenBackTakesTheGroupItBeganBack) {
+    // Between two lines on A, a polyline on B whose bulge overflows: the
+    // lines are one run on A, in one group.
+    std::string line = "0\nLINE\n8\nA\n10\n0\n20\n0\n11\n1\n21\n1\n";
+    std::string bad = "0\nLWPOLYLINE\n8\nB\n90\n2\n10\n0\n20\n0\n42\n1e154\n10\n10\n20\n0\n";
+    Result r = svg(in_entities(line + bad + line));
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::size_t body = r.out.find("<g ");
+    ASSERT_NE(body, std::string::npos);
+    EXPECT_EQ(r.out.substr(body),
+              "<g data-layer=\"A\" color=\"#000000\" stroke=\"currentColor\">\n"
+              "<path d=\"M0 0L1 -1\" vector-effect=\"non-scaling-stroke\"/>\n"
+              "<path d=\"M0 0L1 -1\" vector-effect=\"non-scaling-stroke\"/>\n"
+              "</g>\n"
+              "<!-- 1 entity not drawn: its geometry is past what a double holds -->\n"
+              "</svg>\n");
 }
 
 TEST(Svg, NoteOfAMissingBlockOfMegabytesOfDashes) {
