@@ -206,22 +206,15 @@ char* SvgBackend::arc_to(char* p, Vec2 c, Vec2 u, Vec2 v, double start, double s
     return p;
 }
 
-std::size_t SvgBackend::draw_path(const Path& path) {
-    Group& g = group(path.style.layer);
-    std::size_t before = g.svg.size();
-    if (path.begins) {
-        begin_shape(g);
-        path_begin(g.svg);
-    }
-    const double* n = path.num;
-    for (Op op : path.ops) {
-        char* p = g.svg.room(kPiece);
+void SvgBackend::path_ops(Chunks& svg, std::span<const Op> ops, const double* n, Extents& ext) {
+    for (Op op : ops) {
+        char* p = svg.room(kPiece);
         switch (op) {
         case Op::move:
         case Op::line: {
             Vec2 q{n[0], n[1]};
             check(q);
-            g.ext.add(q);
+            ext.add(q);
             *p++ = op == Op::move ? 'M' : 'L';
             p = xy(p, q);
             n += 2;
@@ -229,15 +222,25 @@ std::size_t SvgBackend::draw_path(const Path& path) {
         }
         case Op::arc: {
             Vec2 end{n[8], n[9]};
-            g.ext.add(end);
-            p = arc_to(p, {n[0], n[1]}, {n[2], n[3]}, {n[4], n[5]}, n[6], n[7], &end, g.ext);
+            ext.add(end);
+            p = arc_to(p, {n[0], n[1]}, {n[2], n[3]}, {n[4], n[5]}, n[6], n[7], &end, ext);
             n += 10;
             break;
         }
         case Op::close: *p++ = 'Z'; break;
         }
-        g.svg.commit(p);
+        svg.commit(p);
     }
+}
+
+std::size_t SvgBackend::draw_path(const Path& path) {
+    Group& g = group(path.style.layer);
+    std::size_t before = g.svg.size();
+    if (path.begins) {
+        begin_shape(g);
+        path_begin(g.svg);
+    }
+    path_ops(g.svg, path.ops, path.num, g.ext);
     if (!path.ends) return g.svg.size() - before;
     path_end(g.svg, path.fill, path.style.colour);
     return end_shape(g, before);
@@ -391,6 +394,53 @@ std::size_t SvgBackend::draw_text(const Text& t) {
     return end_shape(g, mark_.size);
 }
 
+std::size_t SvgBackend::draw_hatch(const Hatch& h) {
+    Group& g = group(h.style.layer);
+    std::size_t before = g.svg.size();
+    begin_shape(g);
+    Chunks& svg = g.svg;
+    char* p = svg.room(kPiece);
+    std::string id;
+    if (h.solid) {
+        p = put(p, "<path d=\"");
+    } else {
+        id = "hatch-" + std::to_string(++clips_);
+        p = put(p, "<clipPath id=\"");
+        p = put(p, id);
+        p = put(p, "\"><path d=\"");
+    }
+    svg.commit(p);
+    path_ops(svg, h.ops, h.num, g.ext);
+    p = svg.room(kPiece);
+    if (h.solid) {
+        p = put(p, "\" fill-rule=\"evenodd\"");
+        p = fill_colour(p, h.style.colour);
+        p = put(p, "/>\n");
+    } else {
+        p = put(p, "\" clip-rule=\"evenodd\"/></clipPath>\n");
+    }
+    svg.commit(p);
+    if (!h.solid && !h.line_ops.empty()) {
+        // The lines are clipped: what lies past the boundary is no part of
+        // the picture's extent.
+        Extents clipped;
+        path_begin(svg);
+        path_ops(svg, h.line_ops, h.line_num, clipped);
+        p = svg.room(kPiece);
+        p = put(p, "\" clip-path=\"url(#");
+        p = put(p, id);
+        p = put(p, ")\"");
+        p = stroke_end(p, h.style.colour);
+        svg.commit(p);
+    }
+    std::size_t added = end_shape(g, before);
+    if (finite_ && h.dense) {
+        ++dense_;
+        dense_limit_ = h.dense;
+    }
+    return added;
+}
+
 // Said once for each block, after the drawing. The place of the insert is
 // not given: a binary twin of the drawing gives the same document.
 void SvgBackend::not_drawn(const BlockNote& n) {
@@ -477,6 +527,11 @@ void SvgBackend::finish(std::span<const Layer> layers) {
         out_.write("</g>\n");
     }
     for (const std::string& n : notes_) out_.write(n);
+    if (dense_ > 0) {
+        out_.write("<!-- " + std::to_string(dense_) +
+                   (dense_ == 1 ? " hatch drawn solid: its pattern has" : " hatches drawn solid: their patterns have") +
+                   " more than " + std::to_string(dense_limit_) + " dashes -->\n");
+    }
     if (not_finite_ > 0) {
         out_.write("<!-- " + std::to_string(not_finite_) +
                    (not_finite_ == 1 ? " entity not drawn: its geometry is" : " entities not drawn: their geometry is") +
