@@ -276,17 +276,29 @@ namespace {
 bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 double dot2(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 
-// A pattern line made ready to draw over the box: its unit direction d, the
-// numbers k0 to k1 of the lines that cross the box (line k through base +
-// k offset), where each starts and ends along d from its own point (s0 and
-// s1 for line 0, less k (offset . d) for line k), its period along d and
-// how many of its dashes draw.
+// A pattern line made ready to draw over the box, measured from the box's
+// centre c: its unit direction d and the normal n to its left; its lines
+// lie at p0 + m across for the integers m from m0 to m1 along n, each
+// drawn from s0 to s1 along d from its point nearest c. Line k of the file,
+// through base + k offset, lies at a + k apart; the dashes of each start
+// at that point, so they start at the phase b + k shift before the point
+// nearest c, once in every period. Distances come to the box's centre as
+// remainders (fmod is exact): a pattern based 1e308 away still lands its
+// lines in the box.
 struct Family {
-    Vec2 base, d, offset;
-    double k0 = 0, k1 = -1, s0 = 0, s1 = 0, shift = 0;
-    double scale = 1, period = 0;
+    Vec2 d, n;
+    double a = 0, b = 0, apart = 0, across = 0, shift = 0, p0 = 0, m0 = 0, m1 = -1, s0 = 0, s1 = 0;
+    double scale = 1, period = 0;  // of one unit of its dashes along d, of its dashes
     std::span<const double> dashes;
-    std::size_t drawn = 0;
+    std::size_t drawn = 0;  // dashes that draw
+
+    bool continuous() const { return dashes.empty() || period == 0.0; }
+    // Where the dashes of line m start along d before its point nearest c,
+    // within a period.
+    double phase(double m) const {
+        double pos = p0 + m * across, k = std::nearbyint((pos - a) / apart);
+        return std::fmod(b + k * shift, period);
+    }
 };
 
 }  // namespace
@@ -295,8 +307,9 @@ PatternFill pattern_lines(const Extents& box, std::span<const PatternLine> lines
                           std::vector<double>& num) {
     if (box.empty()) return PatternFill::drawn;
     const Vec2 corners[4] = {{box.min_x, box.min_y}, {box.max_x, box.min_y}, {box.min_x, box.max_y}, {box.max_x, box.max_y}};
-    for (Vec2 c : corners)
-        if (!finite(c)) return PatternFill::not_finite;
+    for (Vec2 q : corners)
+        if (!finite(q)) return PatternFill::not_finite;
+    const Vec2 c{box.min_x / 2 + box.max_x / 2, box.min_y / 2 + box.max_y / 2};
     constexpr double kCap = static_cast<double>(kMaxPatternDashes);
     std::vector<Family> families;
     double count = 0;  // lines that draw, then dashes: a double, which no count overflows
@@ -304,7 +317,6 @@ PatternFill pattern_lines(const Extents& box, std::span<const PatternLine> lines
         if (!finite(l.base) || !finite(l.along) || !finite(l.offset)) return PatternFill::not_finite;
         Family f;
         f.dashes = l.dashes;
-        f.period = 0;
         for (double dash : l.dashes) {
             if (!std::isfinite(dash)) return PatternFill::not_finite;
             f.period += std::fabs(dash);
@@ -313,26 +325,29 @@ PatternFill pattern_lines(const Extents& box, std::span<const PatternLine> lines
         if (!l.dashes.empty() && f.drawn == 0) continue;  // gaps only
         f.scale = std::hypot(l.along.x, l.along.y);
         if (!(f.scale > 0.0) || !std::isfinite(f.scale)) continue;  // seen edge-on: the boundary has no area
-        f.d = {l.along.x / f.scale, l.along.y / f.scale};
-        f.base = l.base;
-        f.offset = l.offset;
-        Vec2 normal{-f.d.y, f.d.x};
-        double apart = dot2(normal, l.offset);  // from one line to the next, signed
-        if (apart == 0.0) return PatternFill::dense;  // every line on the first: as close as lines get
-        double lo = HUGE_VAL, hi = -HUGE_VAL, s0 = HUGE_VAL, s1 = -HUGE_VAL;
-        for (Vec2 c : corners) {
-            Vec2 r{c.x - l.base.x, c.y - l.base.y};
-            double across = dot2(normal, r) / apart, along = dot2(f.d, r);
-            lo = std::min(lo, across), hi = std::max(hi, across);
-            s0 = std::min(s0, along), s1 = std::max(s1, along);
-        }
-        f.k0 = std::ceil(lo);
-        f.k1 = std::floor(hi);
-        f.s0 = s0, f.s1 = s1;
-        f.shift = dot2(f.d, l.offset);
         f.period *= f.scale;
-        if (f.k1 < f.k0) continue;  // no line of it crosses the box
-        count += f.k1 - f.k0 + 1;
+        f.d = {l.along.x / f.scale, l.along.y / f.scale};
+        f.n = {-f.d.y, f.d.x};
+        Vec2 from_c{l.base.x - c.x, l.base.y - c.y};
+        f.a = dot2(f.n, from_c);
+        f.b = -dot2(f.d, from_c);
+        f.apart = dot2(f.n, l.offset);
+        f.shift = -dot2(f.d, l.offset);
+        if (!std::isfinite(f.a) || !std::isfinite(f.b) || !std::isfinite(f.apart)) return PatternFill::not_finite;
+        if (f.apart == 0.0) return PatternFill::dense;  // every line on the first: as close as lines get
+        f.across = std::fabs(f.apart);
+        f.p0 = std::fmod(f.a, f.across);
+        double lo = HUGE_VAL, hi = -HUGE_VAL;
+        f.s0 = HUGE_VAL, f.s1 = -HUGE_VAL;
+        for (Vec2 q : corners) {
+            Vec2 r{q.x - c.x, q.y - c.y};
+            lo = std::min(lo, dot2(f.n, r)), hi = std::max(hi, dot2(f.n, r));
+            f.s0 = std::min(f.s0, dot2(f.d, r)), f.s1 = std::max(f.s1, dot2(f.d, r));
+        }
+        f.m0 = std::ceil((lo - f.p0) / f.across);
+        f.m1 = std::floor((hi - f.p0) / f.across);
+        if (f.m1 < f.m0) continue;  // no line of it crosses the box
+        count += f.m1 - f.m0 + 1;
         if (!(count <= kCap)) return PatternFill::dense;  // also past what a double holds
         families.push_back(f);
     }
@@ -341,41 +356,40 @@ PatternFill pattern_lines(const Extents& box, std::span<const PatternLine> lines
     // stays where it is.
     count = 0;
     for (const Family& f : families) {
-        for (std::size_t i = 0, crossing = static_cast<std::size_t>(f.k1 - f.k0) + 1; i < crossing; ++i) {
-            double k = f.k0 + static_cast<double>(i);
-            if (f.dashes.empty() || f.period == 0.0) {
+        for (std::size_t i = 0, crossing = static_cast<std::size_t>(f.m1 - f.m0) + 1; i < crossing; ++i) {
+            if (f.continuous()) {
                 count += 1;
             } else {
-                double s0 = f.s0 - k * f.shift, s1 = f.s1 - k * f.shift;
-                count += (std::floor(s1 / f.period) - std::floor(s0 / f.period) + 1) * static_cast<double>(f.drawn);
+                double phase = f.phase(f.m0 + static_cast<double>(i));
+                count += (std::floor((f.s1 + phase) / f.period) - std::floor((f.s0 + phase) / f.period) + 1) *
+                         static_cast<double>(f.drawn);
             }
             if (!(count <= kCap)) return PatternFill::dense;
         }
     }
-    auto put = [&](Op op, Vec2 q, double s, Vec2 d) {
-        ops.push_back(op);
-        num.push_back(q.x + d.x * s);
-        num.push_back(q.y + d.y * s);
-    };
     for (const Family& f : families) {
-        for (std::size_t i = 0, crossing = static_cast<std::size_t>(f.k1 - f.k0) + 1; i < crossing; ++i) {
-            double k = f.k0 + static_cast<double>(i);
-            Vec2 q{f.base.x + f.offset.x * k, f.base.y + f.offset.y * k};
-            double s0 = f.s0 - k * f.shift, s1 = f.s1 - k * f.shift;
-            if (f.dashes.empty() || f.period == 0.0) {
-                put(Op::move, q, s0, f.d);
-                put(Op::line, q, s1, f.d);
+        auto put = [&](Op op, Vec2 q, double s) {
+            ops.push_back(op);
+            num.push_back(q.x + f.d.x * s);
+            num.push_back(q.y + f.d.y * s);
+        };
+        for (std::size_t i = 0, crossing = static_cast<std::size_t>(f.m1 - f.m0) + 1; i < crossing; ++i) {
+            double m = f.m0 + static_cast<double>(i), pos = f.p0 + m * f.across;
+            Vec2 q{c.x + f.n.x * pos, c.y + f.n.y * pos};
+            if (f.continuous()) {
+                put(Op::move, q, f.s0);
+                put(Op::line, q, f.s1);
                 continue;
             }
-            double j0 = std::floor(s0 / f.period);
-            for (std::size_t m = 0, periods = static_cast<std::size_t>(std::floor(s1 / f.period) - j0) + 1; m < periods;
-                 ++m) {
-                double s = (j0 + static_cast<double>(m)) * f.period;
+            double phase = f.phase(m), j0 = std::floor((f.s0 + phase) / f.period);
+            std::size_t periods = static_cast<std::size_t>(std::floor((f.s1 + phase) / f.period) - j0) + 1;
+            for (std::size_t j = 0; j < periods; ++j) {
+                double s = (j0 + static_cast<double>(j)) * f.period - phase;
                 for (double dash : f.dashes) {
                     double len = std::fabs(dash) * f.scale;
                     if (dash >= 0.0) {
-                        put(Op::move, q, s, f.d);
-                        put(Op::line, q, s + len, f.d);
+                        put(Op::move, q, s);
+                        put(Op::line, q, s + len);
                     }
                     s += len;
                 }
