@@ -282,9 +282,9 @@ double dot2(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 // drawn from s0 to s1 along d from its point nearest c. Line k of the file,
 // through base + k offset, lies at a + k apart; the dashes of each start
 // at that point, so they start at the phase b + k shift before the point
-// nearest c, once in every period. Distances come to the box's centre as
-// remainders (fmod is exact): a pattern based 1e308 away still lands its
-// lines in the box.
+// nearest c, once in every period. Distances from the base point to the
+// box's centre are taken as remainders, each of its own (fmod is exact):
+// the lines of a pattern based 1e300 away land in the box where they lie.
 struct Family {
     Vec2 d, n;
     double a = 0, b = 0, apart = 0, across = 0, shift = 0, p0 = 0, m0 = 0, m1 = -1, s0 = 0, s1 = 0;
@@ -297,7 +297,7 @@ struct Family {
     // within a period.
     double phase(double m) const {
         double pos = p0 + m * across, k = std::nearbyint((pos - a) / apart);
-        return std::fmod(b + k * shift, period);
+        return std::fmod(b + std::fmod(k * shift, period), period);
     }
 };
 
@@ -328,15 +328,16 @@ PatternFill pattern_lines(const Extents& box, std::span<const PatternLine> lines
         f.period *= f.scale;
         f.d = {l.along.x / f.scale, l.along.y / f.scale};
         f.n = {-f.d.y, f.d.x};
-        Vec2 from_c{l.base.x - c.x, l.base.y - c.y};
-        f.a = dot2(f.n, from_c);
-        f.b = -dot2(f.d, from_c);
+        f.a = dot2(f.n, l.base) - dot2(f.n, c);
         f.apart = dot2(f.n, l.offset);
         f.shift = -dot2(f.d, l.offset);
-        if (!std::isfinite(f.a) || !std::isfinite(f.b) || !std::isfinite(f.apart)) return PatternFill::not_finite;
+        if (!std::isfinite(f.a) || !std::isfinite(f.apart)) return PatternFill::not_finite;
         if (f.apart == 0.0) return PatternFill::dense;  // every line on the first: as close as lines get
         f.across = std::fabs(f.apart);
-        f.p0 = std::fmod(f.a, f.across);
+        f.p0 = std::fmod(std::fmod(dot2(f.n, l.base), f.across) - std::fmod(dot2(f.n, c), f.across), f.across);
+        if (!f.continuous()) {
+            f.b = std::fmod(std::fmod(dot2(f.d, c), f.period) - std::fmod(dot2(f.d, l.base), f.period), f.period);
+        }
         double lo = HUGE_VAL, hi = -HUGE_VAL;
         f.s0 = HUGE_VAL, f.s1 = -HUGE_VAL;
         for (Vec2 q : corners) {

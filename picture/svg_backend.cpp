@@ -434,6 +434,7 @@ std::size_t SvgBackend::draw_hatch(const Hatch& h) {
         svg.commit(p);
     }
     std::size_t added = end_shape(g, before);
+    if (!finite_ && !h.solid) --clips_;  // its id goes to the next
     if (finite_ && h.dense) {
         ++dense_;
         dense_limit_ = h.dense;
