@@ -66,7 +66,7 @@ Edge arc_edge(Vec2 c, Vec2 u, Vec2 v, double ratio, const modern::HatchEdge& edg
 
 }  // namespace
 
-void HatchBuilder::build(Builder& b, const modern::Record& e) {
+void HatchBuilder::build(Builder b, const modern::Record& e) {
     const modern::Hatch& h = e.hatch;
     bool solid = (e.integer[70] & 1) || h.gradient;
     if (h.paths.empty() || (!solid && h.pattern.empty())) return;

@@ -40,8 +40,10 @@ inline constexpr std::size_t kHatchHead = 3;
 class HatchBuilder {
 public:
     // Nothing is added for a hatch without a boundary, or with neither a
-    // solid fill, a gradient nor pattern lines.
-    void build(Builder& b, const modern::Record& e);
+    // solid fill, a gradient nor pattern lines. Cold, so out of line and
+    // small: the frontend's switch over every entity is compiled as it is
+    // without it (what a hatch costs lies in writing it, not here).
+    [[gnu::cold]] void build(Builder b, const modern::Record& e);
 
     // An edge of a path in the hatch's own coordinates, as it runs from a
     // to b: a line, a conic arc (p(t) = c + u cos t + v sin t from t0 over
