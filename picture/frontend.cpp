@@ -21,6 +21,7 @@
 #include "io/encoding.h"
 #include "picture/aci.h"
 #include "picture/geometry.h"
+#include "picture/hatch.h"
 #include "picture/polyline.h"
 #include "picture/sketch.h"
 
@@ -169,6 +170,12 @@ struct Frontend::Drawing {
     std::unordered_set<std::string, FoldHash, FoldEqual> missing_noted;
     std::string raw;
     std::vector<double> placed;  // a piece of a block's path, placed
+
+    HatchBuilder hatches;
+    // A hatch's pattern lines in the plan, and what they draw.
+    std::vector<PatternLine> pattern;
+    std::vector<Op> pattern_ops;
+    std::vector<double> pattern_num;
 
     // ----- layers
 
@@ -432,6 +439,9 @@ struct Frontend::Drawing {
             b.end_path();
             break;
         }
+        case Kind::hatch:
+            hatches.build(b, e);
+            break;
         case Kind::insert:
         case Kind::dimension: {
             if (e.text[2].empty()) return;
@@ -459,7 +469,6 @@ struct Frontend::Drawing {
         case Kind::xline:  // infinite: no picture holds it
         case Kind::ray:
         case Kind::leader:
-        case Kind::hatch:
         case Kind::attdef:
         case Kind::shape:
         case Kind::block:
@@ -611,9 +620,83 @@ struct Frontend::Drawing {
             return out.draw_text(Text{style, {n[0], n[1]}, {n[2], n[3]}, {n[4], n[5]}, n[6], n[7],
                                       static_cast<Anchor>(s.anchor), lines});
         }
+        case ItemKind::hatch: return hatch(k, s, style, ctx);
         case ItemKind::insert: break;
         }
         return 0;
+    }
+
+    // A hatch placed: its pattern's lines made over the box around its
+    // boundary in the plan. A pattern past the limit is drawn solid; one
+    // whose numbers overflow gives a point that no double holds, so that
+    // the backend takes the hatch back as it takes back any such shape.
+    std::size_t hatch(const Sketch& k, const Item& s, Style style, const Context& ctx) {
+        const double* n = k.num.data() + s.num;
+        bool solid = n[0] != 0.0;
+        if (n[1] >= 0.0) style.colour = static_cast<Colour>(n[1]);
+        auto lines = static_cast<std::size_t>(n[2]);
+        n += kHatchHead;
+        pattern.clear();
+        auto vector_at = [&](const double* v) {
+            return k.plan ? Vec2{v[0], v[1]} : geometry::plan(ctx.m.vector(vec_at(v)));
+        };
+        for (std::size_t i = 0; i < lines; ++i) {
+            PatternLine l;
+            l.base = k.plan ? Vec2{n[0], n[1]} : geometry::plan(ctx.m.point(vec_at(n)));
+            std::size_t dim = k.plan ? 2 : 3;
+            l.along = vector_at(n + dim);
+            l.offset = vector_at(n + 2 * dim);
+            n += 3 * dim;
+            auto dashes = static_cast<std::size_t>(n[0]);
+            l.dashes = {n + 1, dashes};
+            n += 1 + dashes;
+            pattern.push_back(l);
+        }
+        std::span<const Op> ops(k.ops.data() + s.ops, s.op_count);
+        if (!k.plan) {
+            if (placed.size() < 10 * ops.size()) placed.resize(10 * ops.size());
+            place_ops(ctx.m, ops, n, placed.data());
+            n = placed.data();
+        }
+        pattern_ops.clear();
+        pattern_num.clear();
+        std::size_t dense = 0;
+        if (!solid) {
+            switch (pattern_lines(path_extents(ops, n), pattern, pattern_ops, pattern_num)) {
+            case PatternFill::drawn: break;
+            case PatternFill::dense:
+                solid = true;
+                dense = kMaxPatternDashes;
+                break;
+            case PatternFill::not_finite:
+                pattern_ops.push_back(Op::move);
+                pattern_num.insert(pattern_num.end(), 2, HUGE_VAL);
+                break;
+            }
+        }
+        return out.draw_hatch(Hatch{style, ops, n, solid, pattern_ops, pattern_num.data(), dense});
+    }
+
+    // The plan numbers of a block's path placed by m, into p; returns where
+    // the path's numbers in the sketch end.
+    static const double* place_ops(const Affine& m, std::span<const Op> ops, const double* n, double* p) {
+        for (Op op : ops) {
+            switch (op) {
+            case Op::move:
+            case Op::line:
+                place_point(m, n, p);
+                n += 3;
+                p += 2;
+                break;
+            case Op::arc:
+                place_arc(m, n, p);
+                n += 14;
+                p += 10;
+                break;
+            case Op::close: break;
+            }
+        }
+        return n;
     }
 
     // A block's path placed by m, handed on in pieces of a bounded size.
@@ -624,23 +707,7 @@ struct Frontend::Drawing {
         do {
             std::size_t to = ops.size() - from > kPieceOps ? from + kPieceOps : ops.size();
             if (placed.size() < 10 * (to - from)) placed.resize(10 * (to - from));
-            double* p = placed.data();
-            for (std::size_t i = from; i < to; ++i) {
-                switch (ops[i]) {
-                case Op::move:
-                case Op::line:
-                    place_point(m, n, p);
-                    n += 3;
-                    p += 2;
-                    break;
-                case Op::arc:
-                    place_arc(m, n, p);
-                    n += 14;
-                    p += 10;
-                    break;
-                case Op::close: break;
-                }
-            }
+            n = place_ops(m, ops.subspan(from, to - from), n, placed.data());
             drawn += out.draw_path(Path{style, fill, ops.subspan(from, to - from), placed.data(), from == 0, to == ops.size()});
             from = to;
         } while (from < ops.size());

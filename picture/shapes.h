@@ -61,6 +61,22 @@ struct ConicArc {
     double start = 0.0, sweep = 2.0 * geometry::kPi;
 };
 
+// A hatch: its boundary, loops of moves, lines, arcs and closes as in a
+// Path, filled by the even-odd rule, so that a loop inside another is a
+// hole; or, where it is not solid, the lines of its pattern (moves and
+// lines, a dot a line of no length) drawn clipped to that fill. `dense` is
+// the number of dashes a pattern fill would have drawn more than, where it
+// is drawn solid for it; 0 for the others.
+struct Hatch {
+    Style style;
+    std::span<const Op> ops;
+    const double* num = nullptr;
+    bool solid = true;
+    std::span<const Op> line_ops;
+    const double* line_num = nullptr;
+    std::size_t dense = 0;
+};
+
 // A point, a dot of the same size at any zoom.
 struct Dot {
     Style style;
@@ -110,6 +126,7 @@ public:
     virtual std::size_t draw_conic(const ConicArc& c) = 0;
     virtual std::size_t draw_dot(const Dot& d) = 0;
     virtual std::size_t draw_text(const Text& t) = 0;
+    virtual std::size_t draw_hatch(const Hatch& h) = 0;
     // Said once for each block and reason.
     virtual void not_drawn(const BlockNote& n) = 0;
     // An insert of a block that has not been read yet is drawn once the

@@ -1,5 +1,6 @@
 // The frontend's own record of what entities draw, before it is placed:
-// items (paths, fills, conics, dots, text frames and inserts of blocks)
+// items (paths, fills, conics, dots, text frames, hatches and inserts of
+// blocks)
 // with their layer and colour number as the entity gives them. A block's
 // sketch is in world coordinates, three numbers a point, kept once for
 // every insert of it; that of ENTITIES is in the plan already, two a point,
@@ -21,7 +22,7 @@ using geometry::Affine;
 using geometry::Conic;
 using geometry::Vec3;
 
-enum class ItemKind : std::uint8_t { path, fill, conic, dot, text, insert };
+enum class ItemKind : std::uint8_t { path, fill, conic, dot, text, insert, hatch };
 
 struct Item {
     ItemKind kind = ItemKind::path;
@@ -43,9 +44,11 @@ inline constexpr double kInsertDefaults[kInsertNumbers] = {0, 0, 0, 1, 1, 1, 0, 
 // the vectors of one text height along and up its baseline, the first
 // baseline below the origin and the line step, in heights (11); an insert,
 // its point, scales, rotation, normal, columns, rows and their spacing
-// (14). In the plan, a path's as kOpNumbers gives them, a conic's c, u, v,
-// start and sweep (8), a dot's point (2), a text's origin, along, up, first
-// and step (8); an insert's are the same.
+// (14); a hatch, the head picture/hatch.h describes, then its boundary's,
+// a path's. In the plan, a path's as kOpNumbers gives them, a conic's c,
+// u, v, start and sweep (8), a dot's point (2), a text's origin, along,
+// up, first and step (8), a hatch's head with its points and vectors of 2;
+// an insert's are the same.
 struct Sketch {
     explicit Sketch(bool in_plan) : plan(in_plan) {}
     const bool plan;

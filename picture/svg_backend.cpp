@@ -225,22 +225,15 @@ char* SvgBackend::arc_to(char* p, Vec2 c, Vec2 u, Vec2 v, double start, double s
     return p;
 }
 
-std::size_t SvgBackend::draw_path(const Path& path) {
-    std::size_t before = svg_.size();
-    if (path.begins) {
-        begin_shape(path.style.layer);
-        path_begin(svg_);
-    }
-    Extents& e = ext(path.style.layer);
-    const double* n = path.num;
-    for (Op op : path.ops) {
-        char* p = svg_.room(kPiece);
+void SvgBackend::path_ops(Chunks& svg, std::span<const Op> ops, const double* n, Extents& ext) {
+    for (Op op : ops) {
+        char* p = svg.room(kPiece);
         switch (op) {
         case Op::move:
         case Op::line: {
             Vec2 q{n[0], n[1]};
             check(q);
-            e.add(q);
+            ext.add(q);
             *p++ = op == Op::move ? 'M' : 'L';
             p = xy(p, q);
             n += 2;
@@ -248,15 +241,24 @@ std::size_t SvgBackend::draw_path(const Path& path) {
         }
         case Op::arc: {
             Vec2 end{n[8], n[9]};
-            e.add(end);
-            p = arc_to(p, {n[0], n[1]}, {n[2], n[3]}, {n[4], n[5]}, n[6], n[7], &end, e);
+            ext.add(end);
+            p = arc_to(p, {n[0], n[1]}, {n[2], n[3]}, {n[4], n[5]}, n[6], n[7], &end, ext);
             n += 10;
             break;
         }
         case Op::close: *p++ = 'Z'; break;
         }
-        svg_.commit(p);
+        svg.commit(p);
     }
+}
+
+std::size_t SvgBackend::draw_path(const Path& path) {
+    std::size_t before = svg_.size();
+    if (path.begins) {
+        begin_shape(path.style.layer);
+        path_begin(svg_);
+    }
+    path_ops(svg_, path.ops, path.num, ext(path.style.layer));
     if (!path.ends) return svg_.size() - before;
     path_end(svg_, path.fill, path.style.colour);
     return end_shape(before);
@@ -411,6 +413,54 @@ std::size_t SvgBackend::draw_text(const Text& t) {
     return end_shape(mark_.size);
 }
 
+std::size_t SvgBackend::draw_hatch(const Hatch& h) {
+    std::size_t before = svg_.size();
+    begin_shape(h.style.layer);
+    Chunks& svg = svg_;
+    Extents& e = ext(h.style.layer);
+    char* p = svg.room(kPiece);
+    std::string id;
+    if (h.solid) {
+        p = put(p, "<path d=\"");
+    } else {
+        id = "hatch-" + std::to_string(++clips_);
+        p = put(p, "<clipPath id=\"");
+        p = put(p, id);
+        p = put(p, "\"><path d=\"");
+    }
+    svg.commit(p);
+    path_ops(svg, h.ops, h.num, e);
+    p = svg.room(kPiece);
+    if (h.solid) {
+        p = put(p, "\" fill-rule=\"evenodd\"");
+        p = fill_colour(p, h.style.colour);
+        p = put(p, "/>\n");
+    } else {
+        p = put(p, "\" clip-rule=\"evenodd\"/></clipPath>\n");
+    }
+    svg.commit(p);
+    if (!h.solid && !h.line_ops.empty()) {
+        // The lines are clipped: what lies past the boundary is no part of
+        // the picture's extent.
+        Extents clipped;
+        path_begin(svg);
+        path_ops(svg, h.line_ops, h.line_num, clipped);
+        p = svg.room(kPiece);
+        p = put(p, "\" clip-path=\"url(#");
+        p = put(p, id);
+        p = put(p, ")\"");
+        p = stroke_end(p, h.style.colour);
+        svg.commit(p);
+    }
+    std::size_t added = end_shape(before);
+    if (!finite_ && !h.solid) --clips_;  // its id goes to the next
+    if (finite_ && h.dense) {
+        ++dense_;
+        dense_limit_ = h.dense;
+    }
+    return added;
+}
+
 // Said once for each block, after the drawing. The place of the insert is
 // not given: a binary twin of the drawing gives the same document.
 void SvgBackend::not_drawn(const BlockNote& n) {
@@ -531,6 +581,11 @@ void SvgBackend::finish(std::span<const Layer> layers) {
     }
     if (open >= 0) out_.write("</g>\n");
     for (const std::string& n : notes_) out_.write(n);
+    if (dense_ > 0) {
+        out_.write("<!-- " + std::to_string(dense_) +
+                   (dense_ == 1 ? " hatch drawn solid: its pattern has" : " hatches drawn solid: their patterns have") +
+                   " more than " + std::to_string(dense_limit_) + " dashes -->\n");
+    }
     if (not_finite_ > 0) {
         out_.write("<!-- " + std::to_string(not_finite_) +
                    (not_finite_ == 1 ? " entity not drawn: its geometry is" : " entities not drawn: their geometry is") +

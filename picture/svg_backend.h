@@ -33,6 +33,10 @@ public:
     std::size_t draw_conic(const ConicArc& c) override;
     std::size_t draw_dot(const Dot& d) override;
     std::size_t draw_text(const Text& t) override;
+    // A solid hatch is one path filled by the even-odd rule; a pattern's
+    // lines are clipped by a clipPath of its boundary, each with an id of
+    // its own in the document.
+    std::size_t draw_hatch(const Hatch& h) override;
     void not_drawn(const BlockNote& n) override;
     void hold() override;
     void fill(std::size_t place) override;
@@ -63,6 +67,8 @@ private:
     void check(const geometry::Ellipse& el);
     char* arc_to(char* p, geometry::Vec2 c, geometry::Vec2 u, geometry::Vec2 v, double start, double sweep,
                  const geometry::Vec2* end, geometry::Extents& ext);
+    // A path's operations, as the text of its d, their extent added to ext.
+    void path_ops(Chunks& svg, std::span<const Op> ops, const double* n, geometry::Extents& ext);
 
     Stream& out_;
     Chunks svg_;                          // the shapes, in order
@@ -81,6 +87,8 @@ private:
     geometry::Extents ext_before_;        // its layer's extents before it
     int layer_ = 0;                       // its layer
     std::size_t not_finite_ = 0;  // shapes taken back for that
+    std::size_t clips_ = 0;       // clipPath ids given
+    std::size_t dense_ = 0, dense_limit_ = 0;  // patterns drawn solid, and past what
     std::vector<std::string> notes_;
     std::string scratch_;
 };

@@ -774,7 +774,7 @@ void hatch(const Record& e, Writer& w) {
         }
         w.end(w.lv.close_object(w.begin(1)));
     }
-    p = w.lv.close_array(w.begin(1));
+    p = w.lv.close_array(w.begin());
     if (!h.pattern.empty()) {
         p = put_field(w, p, "pattern_angle", e.real[52]);
         p = put_field(w, p, "pattern_scale", e.has(41) ? e.real[41] : 1.0);
@@ -789,7 +789,7 @@ void hatch(const Record& e, Writer& w) {
             put_list(w, "dashes", part(h.dashes, l.dash0, l.dashes), [](char* q, double v) { return put_number(q, v); });
             w.end(w.lv.close_object(w.begin(1)));
         }
-        p = w.lv.close_array(w.begin(1));
+        p = w.lv.close_array(w.begin());
     }
     w.end(put_extrusion(w, p, e));
 }

@@ -25,7 +25,7 @@ public:
     void comment(std::string_view) override {}
     bool wants(Section) const override { return true; }
     // A LEADER is not drawn, nor are widths.
-    Held holds() const override { return {.spline_points = true, .leader_vertices = false, .lwpolyline_widths = false, .hatch = false}; }
+    Held holds() const override { return {.spline_points = true, .leader_vertices = false, .lwpolyline_widths = false, .hatch = true}; }
     void entity(Section s, const Record& e) override;
     void end_section(Section s) override;
     void end_drawing(int status) override;

@@ -14,6 +14,9 @@ checks look at the picture's pixels, not at the markup.
     on its point;
   - a style sheet rule on data-layer hides every group of a layer, and
     entities overlap in file order;
+  - a solid HATCH with a hole is filled but for the hole, which shows the
+    background; a pattern HATCH has its lines inside its boundary, at 45
+    degrees and 1 apart, in its colour, and no ink outside it;
   - samples/kinds.svg is what `dxf --svg samples/kinds.dxf` writes, and it
     renders in the colours of its layers.
 
@@ -159,6 +162,7 @@ class Run:
     def __init__(self, dxf, browser, work, artefacts):
         self.dxf, self.browser, self.work, self.artefacts = dxf, browser, work, artefacts
         self.failures = []
+        self.checks = 0
 
     def picture(self, name, dxf_text, width, height):
         path = os.path.join(self.work, name + ".dxf")
@@ -175,6 +179,7 @@ class Run:
         return render(self.browser, svg, os.path.join(self.artefacts, name + ".png"), width, height)
 
     def check(self, name, fn):
+        self.checks += 1
         try:
             fn()
             print(f"ok - {name}")
@@ -335,6 +340,77 @@ def layer_hidden_by_css(run):
     expect(len(pixels(image, blue)) > 100, "the blue line is gone too")
 
 
+def square_path(x, y, size):
+    """A HATCH's polyline path of a square, as (code, value) pairs."""
+    corners = [(x, y), (x + size, y), (x + size, y + size), (x, y + size)]
+    return [(92, 3), (72, 0), (73, 1), (93, 4)] + [p for c in corners for p in ((10, c[0]), (20, c[1]))] + [(97, 0)]
+
+
+def hatch(paths, fill, pattern=()):
+    """A HATCH of the paths given, solid (fill 1) or by its pattern lines."""
+    groups = [(0, "HATCH"), (8, "0"), (62, 1), (10, 0), (20, 0), (30, 0), (2, "SOLID" if fill else "USER"),
+              (70, fill), (71, 0), (91, len(paths))] + [p for path in paths for p in path] + [(75, 0), (76, 1)]
+    if pattern:
+        groups += [(52, 0), (41, 1), (77, 0), (78, len(pattern))]
+        for angle, base, offset in pattern:
+            groups += [(53, angle), (43, base[0]), (44, base[1]), (45, offset[0]), (46, offset[1]), (79, 0)]
+    return groups + [(98, 0)]
+
+
+def hatch_with_hole(run):
+    # A red square of 10 with a round hole of radius 3 about its middle, and
+    # a dot at (20, 0) that widens the view: 21 by 10 units, a margin of
+    # 0.42, in 548 by 280 pixels, 25 a unit.
+    hole = [(92, 0), (93, 1), (72, 2), (10, 5), (20, 5), (40, 3), (50, 0), (51, 360), (73, 1), (97, 0)]
+    image = run.picture("hatch-hole", drawing(hatch([square_path(0, 0, 10), hole], 1), [(0, "POINT"), (10, 20), (20, 0)]),
+                        548, 280)
+    to_pixel, scale = view(os.path.join(run.work, "hatch-hole.svg"), 548, 280)
+    _, _, rows = image
+    x0, y1 = to_pixel(0, 0)
+    x1, y0 = to_pixel(10, 10)
+    cx, cy = to_pixel(5, 5)
+    filled, unfilled, holed, inked_hole = 0, 0, 0, 0
+    for y in range(int(y0) + 2, int(y1) - 2):
+        for x in range(int(x0) + 2, int(x1) - 2):
+            r = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+            if r > 3 * scale + 2:
+                filled += 1
+                unfilled += not red(rows[y][x])
+            elif r < 3 * scale - 2:
+                holed += 1
+                inked_hole += inked(rows[y][x])
+    expect(filled > 0 and unfilled == 0, f"{unfilled} of {filled} pixels of the square are not red")
+    expect(holed > 0 and inked_hole == 0, f"{inked_hole} of {holed} pixels of the hole are not the background")
+
+
+def pattern_hatch(run):
+    # A square of 10 hatched by lines at 45 degrees, 1 apart, and a dot at
+    # (20, 0) that widens the view (25 pixels a unit, as above): the lines
+    # cover the box around the square and are clipped by it.
+    pattern = [(45, (0, 0), (-math.sqrt(0.5), math.sqrt(0.5)))]
+    image = run.picture("hatch-pattern", drawing(hatch([square_path(0, 0, 10)], 0, pattern),
+                                                 [(0, "POINT"), (10, 20), (20, 0)]), 548, 280)
+    to_pixel, scale = view(os.path.join(run.work, "hatch-pattern.svg"), 548, 280)
+    x0, y1 = to_pixel(0, 0)
+    x1, y0 = to_pixel(10, 10)
+    dot_x, dot_y = to_pixel(20, 0)
+    ink = pixels(image, inked)
+    outside = [(x, y) for x, y in ink if not (x0 - 1 <= x <= x1 + 1 and y0 - 1 <= y <= y1 + 1)
+               and math.hypot(x - dot_x, y - dot_y) > 4]
+    expect(not outside, f"{len(outside)} pixels of ink outside the boundary, e.g. {outside[:3]}")
+    # The lines cross the middle row 1 / sin 45 apart: 7 times.
+    _, _, rows = image
+    row = rows[int((y0 + y1) / 2)]
+    runs, was = 0, False
+    for x in range(int(x0) + 1, int(x1) - 1):
+        now = inked(row[x])
+        runs += now and not was
+        was = now
+    expect(6 <= runs <= 8, f"{runs} lines cross the middle row, not 7")
+    red_ink = [p for p in ink if red(image[2][p[1]][p[0]])]
+    expect(len(red_ink) > 0.5 * len(ink), "the lines are not drawn in the hatch's colour")
+
+
 def kinds(run, samples):
     source = os.path.join(samples, "kinds.dxf")
     with open(os.path.join(samples, "kinds.svg"), "rb") as f:
@@ -372,10 +448,12 @@ def main():
         run.check("an MTEXT attached by its middle is centred on its point", lambda: mtext_middle(run))
         run.check("entities overlap in file order, and a rule on data-layer hides all of a layer",
                   lambda: layer_hidden_by_css(run))
+        run.check("a solid hatch is filled but for its hole", lambda: hatch_with_hole(run))
+        run.check("a pattern hatch has its lines inside its boundary", lambda: pattern_hatch(run))
         run.check("samples/kinds.svg is current and shows its colours", lambda: kinds(run, samples))
         if keep:
             print(f"the pictures are in {keep}")
-    print(f"{8 - len(run.failures)} passed, {len(run.failures)} failed")
+    print(f"{run.checks - len(run.failures)} passed, {len(run.failures)} failed")
     return 1 if run.failures else 0
 
 

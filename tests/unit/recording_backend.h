@@ -16,13 +16,19 @@ namespace dxf::picture {
 class RecordingBackend final : public Backend {
 public:
     struct Shape {
-        enum class Kind { path, fill, conic, dot, text } kind = Kind::path;
+        enum class Kind { path, fill, conic, dot, text, hatch } kind = Kind::path;
         Style style;
         std::vector<Op> ops;
-        // A path's numbers as kOpNumbers gives them; a conic's c, u, v,
-        // start and sweep; a dot's point; a text's origin, along, up, first
-        // and step.
+        // A path's numbers as kOpNumbers gives them (a hatch's boundary's
+        // too); a conic's c, u, v, start and sweep; a dot's point; a text's
+        // origin, along, up, first and step.
         std::vector<double> num;
+        // A hatch: whether it is solid, its pattern's lines, and the limit
+        // of dashes its pattern passed.
+        bool solid = false;
+        std::vector<Op> line_ops;
+        std::vector<double> line_num;
+        std::size_t dense = 0;
         Anchor anchor = Anchor::start;
         std::string lines;
         int pieces = 1;
@@ -77,6 +83,17 @@ public:
         s.lines = t.lines;
         return cost;
     }
+    std::size_t draw_hatch(const Hatch& h) override {
+        Shape s;
+        s.kind = Shape::Kind::hatch;
+        s.style = h.style;
+        append(s.ops, s.num, h.ops, h.num);
+        s.solid = h.solid;
+        append(s.line_ops, s.line_num, h.line_ops, h.line_num);
+        s.dense = h.dense;
+        shapes.push_back(std::move(s));
+        return cost;
+    }
     void not_drawn(const BlockNote& n) override { notes.push_back({std::string(n.name), n.why, n.limit}); }
     void hold() override { holds.push_back(shapes.size()); }
     void fill(std::size_t place) override { filling = static_cast<int>(place); }
@@ -90,9 +107,11 @@ public:
 
     // A shape as one line: its kind, layer, colour (#rrggbb, or BYLAYER),
     // then a path's operations (M, L, A, Z) each with its numbers, or the
-    // other kinds' numbers, each as "%.9g" writes it.
+    // other kinds' numbers, each as "%.9g" writes it; a hatch's boundary as
+    // a path's, then "solid" (with "dense N" where its pattern passed N
+    // dashes) or "lines" and its pattern's lines as a path's.
     std::string text(const Shape& s) const {
-        static const char* const kKinds[] = {"path", "fill", "conic", "dot", "text"};
+        static const char* const kKinds[] = {"path", "fill", "conic", "dot", "text", "hatch"};
         std::string out = kKinds[static_cast<int>(s.kind)];
         out += ' ' + layer_of(s) + ' ';
         char buf[32];
@@ -108,18 +127,26 @@ public:
                 out += buf;
             }
         };
-        if (s.kind != Shape::Kind::path && s.kind != Shape::Kind::fill) {
+        if (s.kind != Shape::Kind::path && s.kind != Shape::Kind::fill && s.kind != Shape::Kind::hatch) {
             numbers(s.num.data(), s.num.size());
             if (s.kind == Shape::Kind::text) out += " \"" + s.lines + '"';
             return out;
         }
-        const double* n = s.num.data();
-        for (Op op : s.ops) {
-            out += ' ';
-            out += "MLAZ"[static_cast<int>(op)];
-            std::size_t count = kOpNumbers[static_cast<int>(op)];
-            numbers(n, count);
-            n += count;
+        auto path = [&](const std::vector<Op>& ops, const std::vector<double>& num) {
+            const double* n = num.data();
+            for (Op op : ops) {
+                out += ' ';
+                out += "MLAZ"[static_cast<int>(op)];
+                std::size_t count = kOpNumbers[static_cast<int>(op)];
+                numbers(n, count);
+                n += count;
+            }
+        };
+        path(s.ops, s.num);
+        if (s.kind == Shape::Kind::hatch) {
+            out += s.solid ? " solid" : " lines";
+            if (s.dense) out += " dense " + std::to_string(s.dense);
+            path(s.line_ops, s.line_num);
         }
         return out;
     }
@@ -132,6 +159,14 @@ public:
 private:
     int filling = -1;
 
+    static void append(std::vector<Op>& ops, std::vector<double>& num, std::span<const Op> from, const double* n) {
+        for (Op op : from) {
+            ops.push_back(op);
+            std::size_t count = kOpNumbers[static_cast<int>(op)];
+            num.insert(num.end(), n, n + count);
+            n += count;
+        }
+    }
     Shape& add(Shape::Kind kind, Style style, std::vector<double> num) {
         Shape s;
         s.kind = kind;

@@ -1,0 +1,532 @@
+--svg draws a pattern fill as the lines of its pattern (53 angle, 43/44
+base point, 45/46 offset to the next line, 49 dashes: drawn, a gap when
+negative, a dot when 0) over the box around its boundary, clipped by a
+clipPath of the boundary, each with an id of its own. A pattern that would
+draw more than 20000 dashes (its lines 1e-300 apart) is drawn solid and
+counted in a comment; one based 1e300 away lands its lines where they lie;
+one whose boundary overflows a double is not drawn, and its clipPath's id
+goes to the next. An insert turns and stretches a block's pattern with its
+boundary.
+=== args
+--svg
+in
+=== in.dxf
+  0
+SECTION
+  2
+BLOCKS
+  0
+BLOCK
+  2
+TILE
+ 10
+0
+ 20
+0
+ 30
+0
+  0
+HATCH
+  8
+0
+ 62
+0
+ 10
+0
+ 20
+0
+ 30
+0
+  2
+USER
+ 70
+0
+ 71
+0
+ 91
+1
+ 92
+3
+ 72
+0
+ 73
+1
+ 93
+4
+ 10
+0
+ 20
+0
+ 10
+4
+ 20
+0
+ 10
+4
+ 20
+4
+ 10
+0
+ 20
+4
+ 97
+0
+ 75
+0
+ 76
+1
+ 52
+0
+ 41
+1
+ 77
+0
+ 78
+1
+ 53
+0
+ 43
+0
+ 44
+0
+ 45
+0
+ 46
+1
+ 79
+0
+ 98
+0
+  0
+ENDBLK
+  0
+ENDSEC
+  0
+SECTION
+  2
+ENTITIES
+  0
+HATCH
+  8
+0
+ 10
+0
+ 20
+0
+ 30
+0
+  2
+USER
+ 70
+0
+ 71
+0
+ 91
+2
+ 92
+3
+ 72
+0
+ 73
+1
+ 93
+4
+ 10
+0
+ 20
+0
+ 10
+6
+ 20
+0
+ 10
+6
+ 20
+6
+ 10
+0
+ 20
+6
+ 97
+0
+ 92
+3
+ 72
+0
+ 73
+1
+ 93
+4
+ 10
+2
+ 20
+2
+ 10
+4
+ 20
+2
+ 10
+4
+ 20
+4
+ 10
+2
+ 20
+4
+ 97
+0
+ 75
+0
+ 76
+1
+ 52
+0
+ 41
+1
+ 77
+0
+ 78
+1
+ 53
+45
+ 43
+0
+ 44
+0
+ 45
+-0.70710678
+ 46
+0.70710678
+ 79
+0
+ 98
+0
+  0
+HATCH
+  8
+0
+ 62
+1
+ 10
+0
+ 20
+0
+ 30
+0
+  2
+USER
+ 70
+0
+ 71
+0
+ 91
+1
+ 92
+3
+ 72
+0
+ 73
+1
+ 93
+4
+ 10
+8
+ 20
+0
+ 10
+14
+ 20
+0
+ 10
+14
+ 20
+6
+ 10
+8
+ 20
+6
+ 97
+0
+ 75
+0
+ 76
+1
+ 52
+0
+ 41
+1
+ 77
+0
+ 78
+1
+ 53
+0
+ 43
+8
+ 44
+0
+ 45
+0.5
+ 46
+1.5
+ 79
+4
+ 49
+1
+ 49
+-0.5
+ 49
+0
+ 49
+-0.5
+ 98
+0
+  0
+HATCH
+  8
+0
+ 62
+3
+ 10
+0
+ 20
+0
+ 30
+0
+  2
+USER
+ 70
+0
+ 71
+0
+ 91
+1
+ 92
+3
+ 72
+0
+ 73
+1
+ 93
+4
+ 10
+16
+ 20
+0
+ 10
+22
+ 20
+0
+ 10
+22
+ 20
+6
+ 10
+16
+ 20
+6
+ 97
+0
+ 75
+0
+ 76
+1
+ 52
+0
+ 41
+1
+ 77
+0
+ 78
+1
+ 53
+0
+ 43
+0
+ 44
+0
+ 45
+0
+ 46
+1e-300
+ 79
+0
+ 98
+0
+  0
+HATCH
+  8
+0
+ 10
+0
+ 20
+0
+ 30
+0
+  2
+USER
+ 70
+0
+ 71
+0
+ 91
+1
+ 92
+3
+ 72
+0
+ 73
+1
+ 93
+4
+ 10
+24
+ 20
+0
+ 10
+30
+ 20
+0
+ 10
+30
+ 20
+6
+ 10
+24
+ 20
+6
+ 97
+0
+ 75
+0
+ 76
+1
+ 52
+0
+ 41
+1
+ 77
+0
+ 78
+1
+ 53
+90
+ 43
+1e+300
+ 44
+0
+ 45
+-2
+ 46
+0
+ 79
+0
+ 98
+0
+  0
+HATCH
+  8
+0
+ 10
+0
+ 20
+0
+ 30
+0
+  2
+USER
+ 70
+0
+ 71
+0
+ 91
+1
+ 92
+3
+ 72
+0
+ 73
+1
+ 93
+3
+ 10
+0
+ 20
+10
+ 42
+1e+200
+ 10
+4
+ 20
+10
+ 10
+4
+ 20
+14
+ 97
+0
+ 75
+0
+ 76
+1
+ 52
+0
+ 41
+1
+ 77
+0
+ 78
+1
+ 53
+0
+ 43
+0
+ 44
+0
+ 45
+0
+ 46
+1
+ 79
+0
+ 98
+0
+  0
+INSERT
+  2
+TILE
+ 62
+5
+ 10
+34
+ 20
+0
+ 41
+1.5
+ 42
+1
+ 50
+30
+  0
+ENDSEC
+  0
+EOF
+=== out
+<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-0.783923048 -7.24802466 40.7639985 8.03194771" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="'Liberation Sans', Arial, Helvetica, sans-serif">
+<rect x="-0.783923048" y="-7.24802466" width="40.7639985" height="8.03194771" fill="#ffffff"/>
+<g data-layer="0" color="#000000" stroke="currentColor">
+<clipPath id="hatch-1"><path d="M0 0L6 0L6 -6L0 -6ZM2 -2L4 -2L4 -4L2 -4Z" clip-rule="evenodd"/></clipPath>
+<path d="M2.82842712 2.82842712L8.82842712 -3.17157288M2.12132034 2.12132034L8.12132034 -3.87867966M1.41421356 1.41421356L7.41421356 -4.58578644M0.70710678 0.70710678L6.70710678 -5.29289322M0 4.4408921e-16L6 -6M-0.70710678 -0.70710678L5.29289322 -6.70710678M-1.41421356 -1.41421356L4.58578644 -7.41421356M-2.12132034 -2.12132034L3.87867966 -8.12132034M-2.82842712 -2.82842712L3.17157288 -8.82842712" clip-path="url(#hatch-1)" vector-effect="non-scaling-stroke"/>
+<clipPath id="hatch-2"><path d="M8 0L14 0L14 -6L8 -6Z" clip-rule="evenodd"/></clipPath>
+<path d="M8 0L9 0M9.5 0L9.5 0M10 0L11 0M11.5 0L11.5 0M12 0L13 0M13.5 0L13.5 0M14 0L15 0M15.5 0L15.5 0M6.5 -1.5L7.5 -1.5M8 -1.5L8 -1.5M8.5 -1.5L9.5 -1.5M10 -1.5L10 -1.5M10.5 -1.5L11.5 -1.5M12 -1.5L12 -1.5M12.5 -1.5L13.5 -1.5M14 -1.5L14 -1.5M7 -3L8 -3M8.5 -3L8.5 -3M9 -3L10 -3M10.5 -3L10.5 -3M11 -3L12 -3M12.5 -3L12.5 -3M13 -3L14 -3M14.5 -3L14.5 -3M7.5 -4.5L8.5 -4.5M9 -4.5L9 -4.5M9.5 -4.5L10.5 -4.5M11 -4.5L11 -4.5M11.5 -4.5L12.5 -4.5M13 -4.5L13 -4.5M13.5 -4.5L14.5 -4.5M15 -4.5L15 -4.5M8 -6L9 -6M9.5 -6L9.5 -6M10 -6L11 -6M11.5 -6L11.5 -6M12 -6L13 -6M13.5 -6L13.5 -6M14 -6L15 -6M15.5 -6L15.5 -6" clip-path="url(#hatch-2)" stroke="#ff0000" vector-effect="non-scaling-stroke"/>
+<path d="M16 0L22 0L22 -6L16 -6Z" fill-rule="evenodd" stroke="none" fill="#00ff00"/>
+<clipPath id="hatch-3"><path d="M24 0L30 0L30 -6L24 -6Z" clip-rule="evenodd"/></clipPath>
+<path d="M30 0L30 -6M28 0L28 -6M26 0L26 -6M24 0L24 -6" clip-path="url(#hatch-3)" vector-effect="non-scaling-stroke"/>
+<clipPath id="hatch-4"><path d="M34 0L39.1961524 -3L37.1961524 -6.46410162L32 -3.46410162Z" clip-rule="evenodd"/></clipPath>
+<path d="M33.5 2.59807621L41.6961524 -2.1339746M33 1.73205081L41.1961524 -3M32.5 0.866025404L40.6961524 -3.8660254M32 -4.4408921e-16L40.1961524 -4.73205081M31.5 -0.866025404L39.6961524 -5.59807621M31 -1.73205081L39.1961524 -6.46410162M30.5 -2.59807621L38.6961524 -7.33012702M30 -3.46410162L38.1961524 -8.19615242M29.5 -4.33012702L37.6961524 -9.06217783" clip-path="url(#hatch-4)" stroke="#0000ff" vector-effect="non-scaling-stroke"/>
+</g>
+<!-- 1 hatch drawn solid: its pattern has more than 20000 dashes -->
+<!-- 1 entity not drawn: its geometry is past what a double holds -->
+</svg>
+

@@ -1,0 +1,702 @@
+--svg draws a HATCH as one path of its boundary loops filled by the
+even-odd rule, so that a loop inside another is a hole: a polyline path
+with its bulges as true arcs (closed by the bulge of its last vertex where
+73 says so), an edge path of lines, circular and elliptic arcs (a clockwise
+one, 73 = 0, written by the angles of its counter-clockwise mirror) and
+splines (a cubic as the chords of its curve, one of no degree along its
+control points), each edge run in the sense of its loop. Its colour is the
+entity's (BYLAYER, a number, BYBLOCK from its insert), a gradient's that of
+its first colour, 421 before 63; its own coordinate system comes from its
+extrusion and elevation. A pattern fill without pattern lines is not drawn
+and takes no room in the view box. A hatch in a block is drawn with every
+insert of it.
+=== args
+--svg
+in
+=== in.dxf
+  0
+SECTION
+  2
+TABLES
+  0
+TABLE
+  2
+LAYER
+ 70
+1
+  0
+LAYER
+  2
+FILL
+ 70
+0
+ 62
+3
+  0
+ENDTAB
+  0
+ENDSEC
+  0
+SECTION
+  2
+BLOCKS
+  0
+BLOCK
+  2
+DOT
+ 10
+0
+ 20
+0
+ 30
+0
+  0
+HATCH
+  8
+0
+ 62
+0
+ 10
+0
+ 20
+0
+ 30
+0
+  2
+SOLID
+ 70
+1
+ 71
+0
+ 91
+1
+ 92
+0
+ 93
+1
+ 72
+2
+ 10
+0
+ 20
+0
+ 40
+1
+ 50
+0
+ 51
+360
+ 73
+1
+ 97
+0
+ 75
+0
+ 76
+1
+ 98
+0
+  0
+ENDBLK
+  0
+ENDSEC
+  0
+SECTION
+  2
+ENTITIES
+  0
+HATCH
+  8
+0
+ 62
+1
+ 10
+0
+ 20
+0
+ 30
+0
+  2
+SOLID
+ 70
+1
+ 71
+0
+ 91
+2
+ 92
+3
+ 72
+0
+ 73
+1
+ 93
+4
+ 10
+0
+ 20
+0
+ 10
+10
+ 20
+0
+ 10
+10
+ 20
+10
+ 10
+0
+ 20
+10
+ 97
+0
+ 92
+0
+ 93
+1
+ 72
+2
+ 10
+5
+ 20
+5
+ 40
+2
+ 50
+0
+ 51
+360
+ 73
+1
+ 97
+0
+ 75
+0
+ 76
+1
+ 98
+0
+  0
+HATCH
+  8
+FILL
+ 10
+0
+ 20
+0
+ 30
+0
+  2
+SOLID
+ 70
+1
+ 71
+0
+ 91
+1
+ 92
+0
+ 93
+4
+ 72
+1
+ 10
+12
+ 20
+0
+ 11
+20
+ 21
+0
+ 72
+2
+ 10
+20
+ 20
+4
+ 40
+4
+ 50
+90
+ 51
+270
+ 73
+0
+ 72
+1
+ 10
+12
+ 20
+8
+ 11
+20
+ 21
+8
+ 72
+3
+ 10
+12
+ 20
+4
+ 11
+0
+ 21
+4
+ 40
+0.5
+ 50
+0
+ 51
+180
+ 73
+1
+ 97
+0
+ 75
+0
+ 76
+1
+ 98
+0
+  0
+HATCH
+  8
+0
+ 62
+5
+ 10
+0
+ 20
+0
+ 30
+2
+210
+0
+220
+0
+230
+-1
+  2
+SOLID
+ 70
+1
+ 71
+0
+ 91
+1
+ 92
+3
+ 72
+0
+ 73
+1
+ 93
+4
+ 10
+-22
+ 20
+0
+ 42
+0
+ 10
+-30
+ 20
+0
+ 42
+0.5
+ 10
+-30
+ 20
+8
+ 42
+0
+ 10
+-22
+ 20
+8
+ 42
+-1
+ 97
+0
+ 75
+0
+ 76
+1
+ 98
+0
+  0
+HATCH
+  8
+0
+ 62
+6
+ 10
+0
+ 20
+0
+ 30
+0
+  2
+SOLID
+ 70
+1
+ 71
+0
+ 91
+2
+ 92
+0
+ 93
+2
+ 72
+4
+ 94
+3
+ 73
+0
+ 74
+0
+ 95
+8
+ 96
+4
+ 40
+0
+ 40
+0
+ 40
+0
+ 40
+0
+ 40
+1
+ 40
+1
+ 40
+1
+ 40
+1
+ 10
+0
+ 20
+12
+ 10
+3
+ 20
+18
+ 10
+6
+ 20
+10
+ 10
+9
+ 20
+12
+ 72
+1
+ 10
+9
+ 20
+12
+ 11
+0
+ 21
+12
+ 97
+0
+ 92
+0
+ 93
+2
+ 72
+4
+ 94
+0
+ 73
+0
+ 74
+0
+ 95
+2
+ 96
+3
+ 40
+0
+ 40
+1
+ 10
+12
+ 20
+12
+ 10
+16
+ 20
+16
+ 10
+20
+ 20
+12
+ 72
+1
+ 10
+20
+ 20
+12
+ 11
+12
+ 21
+12
+ 97
+0
+ 75
+0
+ 76
+1
+ 98
+0
+  0
+HATCH
+  8
+0
+ 10
+0
+ 20
+0
+ 30
+0
+  2
+SOLID
+ 70
+1
+ 71
+0
+ 91
+1
+ 92
+3
+ 72
+0
+ 73
+1
+ 93
+4
+ 10
+22
+ 20
+12
+ 10
+26
+ 20
+12
+ 10
+26
+ 20
+16
+ 10
+22
+ 20
+16
+ 97
+0
+ 75
+0
+ 76
+1
+ 98
+0
+450
+1
+451
+0
+452
+0
+453
+2
+460
+0
+461
+0
+463
+0
+ 63
+5
+421
+1193046
+463
+1
+ 63
+2
+421
+16776960
+470
+LINEAR
+  0
+HATCH
+  8
+0
+ 62
+1
+ 10
+0
+ 20
+0
+ 30
+0
+  2
+SOLID
+ 70
+1
+ 71
+0
+ 91
+1
+ 92
+3
+ 72
+0
+ 73
+1
+ 93
+4
+ 10
+28
+ 20
+12
+ 10
+32
+ 20
+12
+ 10
+32
+ 20
+16
+ 10
+28
+ 20
+16
+ 97
+0
+ 75
+0
+ 76
+1
+ 98
+0
+450
+1
+451
+0
+452
+1
+453
+1
+460
+0
+461
+0
+463
+0
+ 63
+5
+470
+LINEAR
+  0
+HATCH
+  8
+0
+ 10
+0
+ 20
+0
+ 30
+0
+  2
+USER
+ 70
+0
+ 71
+0
+ 91
+1
+ 92
+3
+ 72
+0
+ 73
+1
+ 93
+4
+ 10
+100
+ 20
+100
+ 10
+104
+ 20
+100
+ 10
+104
+ 20
+104
+ 10
+100
+ 20
+104
+ 97
+0
+ 75
+0
+ 76
+1
+ 98
+0
+  0
+INSERT
+  2
+DOT
+ 62
+1
+ 10
+34
+ 20
+14
+  0
+INSERT
+  2
+DOT
+ 62
+4
+ 10
+38
+ 20
+14
+ 41
+0.5
+ 42
+1.5
+ 50
+90
+  0
+ENDSEC
+  0
+EOF
+=== out
+<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-0.79 -16.79 41.08 17.58" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="'Liberation Sans', Arial, Helvetica, sans-serif">
+<rect x="-0.79" y="-16.79" width="41.08" height="17.58" fill="#ffffff"/>
+<g data-layer="0" color="#000000" stroke="currentColor">
+<path d="M0 0L10 0L10 -10L0 -10ZM7 -5A2 2 0 0 0 3 -5A2 2 0 0 0 7 -5Z" fill-rule="evenodd" stroke="none" fill="#ff0000"/>
+</g>
+<g data-layer="FILL" color="#00ff00" stroke="currentColor">
+<path d="M12 0L20 0A4 4 0 0 1 20 -8L12 -8A4 2 -90 0 0 12 0Z" fill-rule="evenodd" stroke="none" fill="currentColor"/>
+</g>
+<g data-layer="0" color="#000000" stroke="currentColor">
+<path d="M22 0L30 0A5 5 0 0 1 30 -8L22 -8A4 4 0 0 0 22 0Z" fill-rule="evenodd" stroke="none" fill="#0000ff"/>
+<path d="M0 -12L0.5625 -12.9667969L1.125 -13.640625L1.6875 -14.0566406L2.25 -14.25L2.8125 -14.2558594L3.375 -14.109375L3.9375 -13.8457031L4.5 -13.5L5.0625 -13.1074219L5.625 -12.703125L6.1875 -12.3222656L6.75 -12L7.3125 -11.7714844L7.875 -11.671875L8.4375 -11.7363281L9 -12L0 -12ZM12 -12L16 -16L20 -12L12 -12Z" fill-rule="evenodd" stroke="none" fill="#ff00ff"/>
+<path d="M22 -12L26 -12L26 -16L22 -16Z" fill-rule="evenodd" stroke="none" fill="#123456"/>
+<path d="M28 -12L32 -12L32 -16L28 -16Z" fill-rule="evenodd" stroke="none" fill="#0000ff"/>
+<path d="M35 -14A1 1 0 0 0 33 -14A1 1 0 0 0 35 -14Z" fill-rule="evenodd" stroke="none" fill="#ff0000"/>
+<path d="M38 -14.5A1.5 0.5 0 0 0 38 -13.5A1.5 0.5 0 0 0 38 -14.5Z" fill-rule="evenodd" stroke="none" fill="#00ffff"/>
+</g>
+</svg>
+
