@@ -1,9 +1,18 @@
 // The POLYLINE family's path, from its head and its vertices.
 #include "picture/polyline.h"
 
+#include <cmath>
+
 namespace dxf::picture {
 
 using Form = PolylineHead::Form;
+
+namespace {
+
+// A width as drawn: what is not positive is none.
+double width_of(double w) { return w > 0.0 ? w : 0.0; }
+
+}  // namespace
 
 VertexRole role_of(Form form, modern::VertexRole role, int flags) {
     switch (form) {
@@ -24,6 +33,105 @@ void PolylinePath::begin(const PolylineHead& head, Builder b) {
     count_ = 0;
     points_.clear();
     b_.item(ItemKind::path);
+    run_open_ = true;
+    one_run_ = true;
+    run_width_ = 0.0;
+    run_segments_ = 0;
+}
+
+// The segment from the last point to `to`, by the last point's bulge and
+// widths; a straight one that closes the path is left to the close.
+void PolylinePath::segment(Vec2 to, bool closing) {
+    double w0 = width_of(last_start_), w1 = width_of(last_end_);
+    bool moves = last_.x != to.x || last_.y != to.y;
+    if (w0 != w1 && moves) {
+        end_run();
+        outline(last_, last_bulge_, to, w0, w1);
+        return;
+    }
+    double w = moves || !run_open_ ? w0 : run_width_;
+    if (!run_open_ || w != run_width_) {
+        closing = false;
+        start_run(w);
+    }
+    bulge_segment(b_, ocs_, last_, last_bulge_, to, head_.elevation, closing);
+    ++run_segments_;
+}
+
+// A new stroked path from the last point. A path that holds only its
+// first point is taken over, so that it draws nothing of its own.
+void PolylinePath::start_run(double width) {
+    Sketch& k = *b_.k;
+    if (run_open_ && run_segments_ == 0) {
+        k.ops.resize(k.items.back().ops);
+        k.num.resize(k.items.back().num);
+        k.items.back().kind = ItemKind::path;
+    } else {
+        end_run();
+        b_.item(ItemKind::path);
+        one_run_ = false;
+    }
+    k.items.back().width = width;
+    b_.move(ocs_.point({last_.x, last_.y, head_.elevation}));
+    run_open_ = true;
+    run_width_ = width;
+    run_segments_ = 0;
+}
+
+// Ended by its count of operations alone: the frontend may have handed
+// on and dropped those of a long one already.
+void PolylinePath::end_run() {
+    if (!run_open_ || run_segments_ == 0) return;
+    Item& s = b_.k->items.back();
+    s.op_count = static_cast<std::uint32_t>(b_.k->ops.size() - s.ops);
+}
+
+// A segment whose width changes along it, as a filled outline: its sides
+// half its width away on either hand, straight or along its arc.
+void PolylinePath::outline(Vec2 a, double bulge, Vec2 to, double w0, double w1) {
+    Sketch& k = *b_.k;
+    if (run_open_ && run_segments_ == 0) {
+        // Only the first point: the item becomes the outline.
+        k.ops.resize(k.items.back().ops);
+        k.num.resize(k.items.back().num);
+        k.items.back().kind = ItemKind::fill;
+        k.items.back().width = 0.0;
+    } else {
+        b_.item(ItemKind::fill);
+        one_run_ = false;
+    }
+    run_open_ = false;
+    double z = head_.elevation;
+    auto put = [&](bool first, Vec2 p) {
+        Vec3 q = ocs_.point({p.x, p.y, z});
+        if (first) b_.move(q);
+        else b_.line(q);
+    };
+    if (std::fabs(bulge) < kLeastBulge) {
+        double dx = to.x - a.x, dy = to.y - a.y, len = std::hypot(dx, dy);
+        Vec2 n{-dy / len, dx / len};
+        put(true, {a.x + n.x * w0 / 2, a.y + n.y * w0 / 2});
+        put(false, {to.x + n.x * w1 / 2, to.y + n.y * w1 / 2});
+        put(false, {to.x - n.x * w1 / 2, to.y - n.y * w1 / 2});
+        put(false, {a.x - n.x * w0 / 2, a.y - n.y * w0 / 2});
+    } else {
+        // Points every 1/128 of a turn, or closer, along each side.
+        geometry::BulgeArc arc = geometry::bulge_arc(a, to, bulge);
+        double steps = std::ceil(std::fabs(arc.sweep) / (2.0 * geometry::kPi / 128.0));
+        int n = steps < 2.0 ? 2 : steps > 128.0 ? 128 : static_cast<int>(steps);
+        for (int side = 0; side < 2; ++side) {
+            for (int i = 0; i <= n; ++i) {
+                int j = side == 0 ? i : n - i;
+                double f = static_cast<double>(j) / n, w = w0 + (w1 - w0) * f;
+                double r = arc.radius + (side == 0 ? w : -w) / 2;
+                auto [c, s] = geometry::cos_sin(arc.start + arc.sweep * f);
+                put(side == 0 && i == 0, {arc.center.x + r * c, arc.center.y + r * s});
+            }
+        }
+    }
+    b_.close();
+    Item& s = k.items.back();
+    s.op_count = static_cast<std::uint32_t>(k.ops.size() - s.ops);
 }
 
 void PolylinePath::vertex(const PolylineVertex& v) {
@@ -58,13 +166,19 @@ void PolylinePath::vertex(const PolylineVertex& v) {
         if (count_++ == 0) {
             b_.move(plane ? ocs_.point({p.x, p.y, head_.elevation}) : p);
             first_ = q;
+            if (plane && width_of(v.start_width) == width_of(v.end_width)) {
+                run_width_ = width_of(v.start_width);
+                b_.k->items.back().width = run_width_;
+            }
         } else if (plane) {
-            bulge_segment(b_, ocs_, last_, last_bulge_, q, head_.elevation, false);
+            segment(q, false);
         } else {
             b_.line(p);
         }
         last_ = q;
         last_bulge_ = v.bulge;
+        last_start_ = v.start_width;
+        last_end_ = v.end_width;
         return;
     }
     }
@@ -99,8 +213,17 @@ void PolylinePath::end() {
     }
     case Form::polyface: break;
     case Form::plane:
-        if (closed && count_ > 0) bulge_segment(b_, ocs_, last_, last_bulge_, first_, head_.elevation, true);
-        [[fallthrough]];
+        if (!closed || count_ == 0) break;
+        // One path all round is closed as a path; else the closing segment
+        // is one more.
+        if (one_run_ && run_open_ && width_of(last_start_) == width_of(last_end_) &&
+            width_of(last_start_) == run_width_) {
+            bulge_segment(b_, ocs_, last_, last_bulge_, first_, head_.elevation, true);
+            b_.close();
+        } else {
+            segment(first_, false);
+        }
+        break;
     case Form::space:
         if (closed && count_ > 0) b_.close();
         break;

@@ -128,11 +128,23 @@ void path_begin(Chunks& svg) {
     svg.commit(p);
 }
 
-void path_end(Chunks& svg, bool fill, Colour colour) {
+// A stroke of a width in drawing units has its ends cut square and its
+// corners mitred, as a wide polyline is drawn, and it widens with the zoom.
+void path_end(Chunks& svg, bool fill, Colour colour, double width) {
     char* p = svg.room(kPiece);
     *p++ = '"';
     if (fill) {
         p = fill_colour(p, colour);
+        p = put(p, "/>\n");
+    } else if (width > 0.0) {
+        p = put(p, " stroke-width=\"");
+        p = num(p, width);
+        p = put(p, "\" stroke-linecap=\"butt\" stroke-linejoin=\"miter\"");
+        if (colour != kByLayer) {
+            p = put(p, " stroke=\"");
+            p = rgb(p, colour);
+            *p++ = '"';
+        }
         p = put(p, "/>\n");
     } else {
         p = stroke_end(p, colour);
@@ -213,33 +225,72 @@ std::size_t SvgBackend::draw_path(const Path& path) {
         begin_shape(g);
         path_begin(g.svg);
     }
+    // A wide stroke's extent is its line's, widened by half its width.
+    Extents wide;
+    Extents& ext = path.width > 0.0 ? wide : g.ext;
     const double* n = path.num;
+    auto point = [&](int i) {
+        Vec2 q{n[2 * i], n[2 * i + 1]};
+        check(q);
+        return q;
+    };
     for (Op op : path.ops) {
         char* p = g.svg.room(kPiece);
         switch (op) {
         case Op::move:
         case Op::line: {
-            Vec2 q{n[0], n[1]};
-            check(q);
-            g.ext.add(q);
+            Vec2 q = point(0);
+            ext.add(q);
             *p++ = op == Op::move ? 'M' : 'L';
             p = xy(p, q);
-            n += 2;
+            if (op == Op::move) start_ = q;
+            pen_ = q;
             break;
         }
         case Op::arc: {
             Vec2 end{n[8], n[9]};
-            g.ext.add(end);
-            p = arc_to(p, {n[0], n[1]}, {n[2], n[3]}, {n[4], n[5]}, n[6], n[7], &end, g.ext);
-            n += 10;
+            ext.add(end);
+            p = arc_to(p, {n[0], n[1]}, {n[2], n[3]}, {n[4], n[5]}, n[6], n[7], &end, ext);
+            pen_ = end;
             break;
         }
-        case Op::close: *p++ = 'Z'; break;
+        case Op::close:
+            *p++ = 'Z';
+            pen_ = start_;
+            break;
+        case Op::quad: {
+            Vec2 c = point(0), end = point(1);
+            ext.add_quad(pen_, c, end);
+            *p++ = 'Q';
+            p = xy(p, c);
+            *p++ = ' ';
+            p = xy(p, end);
+            pen_ = end;
+            break;
         }
+        case Op::cubic: {
+            Vec2 c1 = point(0), c2 = point(1), end = point(2);
+            ext.add_cubic(pen_, c1, c2, end);
+            *p++ = 'C';
+            p = xy(p, c1);
+            *p++ = ' ';
+            p = xy(p, c2);
+            *p++ = ' ';
+            p = xy(p, end);
+            pen_ = end;
+            break;
+        }
+        }
+        n += kOpNumbers[static_cast<int>(op)];
         g.svg.commit(p);
     }
+    if (!wide.empty()) {
+        double h = path.width / 2;
+        g.ext.add(Vec2{wide.min_x - h, wide.min_y - h});
+        g.ext.add(Vec2{wide.max_x + h, wide.max_y + h});
+    }
     if (!path.ends) return g.svg.size() - before;
-    path_end(g.svg, path.fill, path.style.colour);
+    path_end(g.svg, path.fill, path.style.colour, path.width);
     return end_shape(g, before);
 }
 

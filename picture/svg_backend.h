@@ -60,6 +60,7 @@ private:
     Chunks::Mark mark_;         // where it began
     geometry::Extents ext_;     // its group's extents before it
     std::size_t not_finite_ = 0;  // shapes taken back for that
+    geometry::Vec2 pen_, start_;  // where the path being written stands, and its subpath began
     std::vector<std::string> notes_;
     std::string scratch_;
 };

@@ -22,10 +22,12 @@ public:
     SvgReport& operator=(const SvgReport&) = delete;
 
     void begin_drawing(const DrawingInfo& info) override;
+    void header(const Header& h) override;
     void comment(std::string_view) override {}
     bool wants(Section) const override { return true; }
-    // A LEADER is not drawn, nor are widths.
-    Held holds() const override { return {.spline_points = true, .leader_vertices = false, .lwpolyline_widths = false}; }
+    // A SPLINE's lists, a LEADER's vertices and an LWPOLYLINE's widths are
+    // all drawn.
+    Held holds() const override { return {.spline_points = true, .leader_vertices = true, .lwpolyline_widths = true}; }
     void entity(Section s, const Record& e) override;
     void end_section(Section s) override;
     void end_drawing(int status) override;

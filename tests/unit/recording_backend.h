@@ -25,6 +25,7 @@ public:
         Anchor anchor = Anchor::start;
         std::string lines;
         int pieces = 1;
+        double width = 0.0;  // a path's stroke width, 0 a hairline
     };
     struct Note {
         std::string name;
@@ -44,6 +45,7 @@ public:
             Shape s;
             s.kind = p.fill ? Shape::Kind::fill : Shape::Kind::path;
             s.style = p.style;
+            s.width = p.width;
             s.pieces = 0;
             shapes.push_back(s);
         }
@@ -83,8 +85,9 @@ public:
     std::string layer_of(const Shape& s) const { return layers.at(static_cast<std::size_t>(s.style.layer)).name; }
 
     // A shape as one line: its kind, layer, colour (#rrggbb, or BYLAYER),
-    // then a path's operations (M, L, A, Z) each with its numbers, or the
-    // other kinds' numbers, each as "%.9g" writes it.
+    // a wide path's width (w=...), then a path's operations (M, L, A, Z,
+    // Q, C) each with its numbers, or the other kinds' numbers, each as
+    // "%.9g" writes it.
     std::string text(const Shape& s) const {
         static const char* const kKinds[] = {"path", "fill", "conic", "dot", "text"};
         std::string out = kKinds[static_cast<int>(s.kind)];
@@ -107,10 +110,14 @@ public:
             if (s.kind == Shape::Kind::text) out += " \"" + s.lines + '"';
             return out;
         }
+        if (s.width != 0.0) {
+            std::snprintf(buf, sizeof buf, " w=%.9g", s.width);
+            out += buf;
+        }
         const double* n = s.num.data();
         for (Op op : s.ops) {
             out += ' ';
-            out += "MLAZ"[static_cast<int>(op)];
+            out += "MLAZQC"[static_cast<int>(op)];
             std::size_t count = kOpNumbers[static_cast<int>(op)];
             numbers(n, count);
             n += count;

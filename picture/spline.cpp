@@ -1,0 +1,153 @@
+// A SPLINE's B-spline as Bezier pieces. Each control point's blossom is the
+// knots around it; the Bezier points of a span [a, b] are the blossom's
+// values at (a..a, b..b), by de Boor's steps with one argument each.
+#include "picture/spline.h"
+
+#include <cmath>
+
+namespace dxf::picture {
+
+namespace {
+
+Vec3 place(double x, double y, double z, double w) { return {x / w, y / w, z / w}; }
+
+double distance_to_chord(Vec3 p, Vec3 a, Vec3 b) {
+    Vec3 d = b - a;
+    double len2 = geometry::dot(d, d), t = 0.0;
+    if (len2 > 0.0) {
+        t = geometry::dot(p - a, d) / len2;
+        t = t < 0.0 ? 0.0 : t > 1.0 ? 1.0 : t;
+    }
+    return geometry::length(p - (a + d * t));
+}
+
+}  // namespace
+
+SplinePath::H SplinePath::blossom(std::size_t span, const double* args) const {
+    const int p = degree_;
+    const double* u = knots_;
+    H d[kMaxDegree + 1];
+    for (int k = 0; k <= p; ++k) d[k] = points_[span - static_cast<std::size_t>(p - k)];
+    // Step r trades one knot of each point for args[r - 1]; every divisor
+    // is at least the span's length.
+    for (int r = 1; r <= p; ++r) {
+        for (int k = p; k >= r; --k) {
+            std::size_t j = span - static_cast<std::size_t>(p - k);
+            double t = (args[r - 1] - u[j]) / (u[j + static_cast<std::size_t>(p + 1 - r)] - u[j]), s = 1.0 - t;
+            d[k] = {s * d[k - 1].x + t * d[k].x, s * d[k - 1].y + t * d[k].y, s * d[k - 1].z + t * d[k].z,
+                    s * d[k - 1].w + t * d[k].w};
+        }
+    }
+    return d[p];
+}
+
+// A piece of the degree's Bezier points as chords: it lies in the hull of
+// its points (its weights are positive), so once they all lie within the
+// tolerance of the chord between its ends, so does the curve.
+void SplinePath::chords(Builder& b, const H* q, int depth) const {
+    const int p = degree_;
+    Vec3 a = place(q[0].x, q[0].y, q[0].z, q[0].w), e = place(q[p].x, q[p].y, q[p].z, q[p].w);
+    bool flat = true;
+    for (int j = 1; j < p && flat; ++j) {
+        double d = distance_to_chord(place(q[j].x, q[j].y, q[j].z, q[j].w), a, e);
+        flat = d <= tolerance_ || std::isnan(d);  // what overflowed is not drawn anyway
+    }
+    if (flat || depth == kMaxHalvings) {
+        b.line(e);
+        return;
+    }
+    // Halved by de Casteljau's steps.
+    H t[kMaxDegree + 1], left[kMaxDegree + 1], right[kMaxDegree + 1];
+    for (int k = 0; k <= p; ++k) t[k] = q[k];
+    left[0] = t[0];
+    right[p] = t[p];
+    for (int r = 1; r <= p; ++r) {
+        for (int k = 0; k <= p - r; ++k)
+            t[k] = {(t[k].x + t[k + 1].x) / 2, (t[k].y + t[k + 1].y) / 2, (t[k].z + t[k + 1].z) / 2,
+                    (t[k].w + t[k + 1].w) / 2};
+        left[r] = t[0];
+        right[p - r] = t[p - r];
+    }
+    chords(b, left, depth + 1);
+    chords(b, right, depth + 1);
+}
+
+bool SplinePath::add(Builder& b, int degree, std::span<const modern::Point> control, std::span<const double> knots,
+                     std::span<const double> weights) {
+    const std::size_t n = control.size();
+    if (degree < 1 || degree > kMaxDegree || n < static_cast<std::size_t>(degree) + 1 ||
+        knots.size() != n + static_cast<std::size_t>(degree) + 1)
+        return false;
+    const auto p = static_cast<std::size_t>(degree);
+    for (std::size_t i = 0; i < knots.size(); ++i)
+        if (!std::isfinite(knots[i]) || (i > 0 && knots[i] < knots[i - 1])) return false;
+    if (!(knots[p] < knots[n])) return false;
+    bool rational = false;
+    if (!weights.empty()) {
+        if (weights.size() != n) return false;
+        for (double w : weights) {
+            if (!(w > 0.0 && std::isfinite(w))) return false;
+            rational = rational || w != weights[0];
+        }
+    }
+    points_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const modern::Point& c = control[i];
+        if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(c.z)) return false;
+        double w = rational ? weights[i] : 1.0;
+        points_[i] = {c.x * w, c.y * w, c.z * w, w};
+    }
+    degree_ = degree;
+    knots_ = knots.data();
+    const bool exact = degree == 1 || (!rational && degree <= 3);
+
+    if (!exact) {
+        // The chords' tolerance, from the curve's size: the box of points
+        // on it, at the ends and middle of each span, which the curve
+        // holds, and so no larger than the curve's.
+        double lo[3] = {INFINITY, INFINITY, INFINITY}, hi[3] = {-INFINITY, -INFINITY, -INFINITY};
+        auto on_curve = [&](std::size_t span, double t) {
+            double args[kMaxDegree];
+            for (std::size_t k = 0; k < p; ++k) args[k] = t;
+            H h = blossom(span, args);
+            Vec3 v = place(h.x, h.y, h.z, h.w);
+            const double c[3] = {v.x, v.y, v.z};
+            for (int k = 0; k < 3; ++k) {
+                if (c[k] < lo[k]) lo[k] = c[k];
+                if (c[k] > hi[k]) hi[k] = c[k];
+            }
+        };
+        for (std::size_t i = p; i < n; ++i) {
+            if (knots[i] == knots[i + 1]) continue;
+            on_curve(i, knots[i]);
+            on_curve(i, knots[i] / 2 + knots[i + 1] / 2);
+            on_curve(i, knots[i + 1]);
+        }
+        double size = 0.0;
+        for (int k = 0; k < 3; ++k)
+            if (hi[k] - lo[k] > size) size = hi[k] - lo[k];
+        tolerance_ = size * kFlatness;
+    }
+
+    bool first = true;
+    H piece[kMaxDegree + 1];
+    double args[kMaxDegree];
+    for (std::size_t i = p; i < n; ++i) {
+        double a = knots[i], z = knots[i + 1];
+        if (a == z) continue;
+        for (std::size_t j = 0; j <= p; ++j) {
+            for (std::size_t k = 0; k < p; ++k) args[k] = k < p - j ? a : z;
+            piece[j] = blossom(i, args);
+        }
+        auto at = [&](std::size_t j) { return place(piece[j].x, piece[j].y, piece[j].z, piece[j].w); };
+        if (first) b.move(at(0));
+        first = false;
+        if (!exact) chords(b, piece, 0);
+        else if (degree == 1) b.line(at(1));
+        else if (degree == 2) b.quad(at(1), at(2));
+        else b.cubic(at(1), at(2), at(3));
+    }
+    return true;
+}
+
+}  // namespace dxf::picture

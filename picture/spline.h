@@ -1,0 +1,51 @@
+// A SPLINE's curve as the frontend draws it: its B-spline, split by knot
+// insertion into one Bezier piece for each span of its knots, each piece
+// exact where a path can hold it (a line, SVG's quadratic and cubic
+// curves) and otherwise, for a rational spline or a degree above 3, chords
+// close enough that no reader can tell them from the curve.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "entities/modern/record.h"
+#include "picture/sketch.h"
+
+namespace dxf::picture {
+
+class SplinePath {
+public:
+    // A degree above this is not drawn as a curve: the work of a piece
+    // grows with the cube of the degree.
+    static constexpr int kMaxDegree = 15;
+    // A piece drawn as chords is halved until every chord lies within
+    // this part of the curve's size from it (0.1 pixel with the curve 2000
+    // pixels across), and at most kMaxHalvings times (256 chords).
+    static constexpr double kFlatness = 5e-5;
+    static constexpr int kMaxHalvings = 8;
+
+    // Adds the curve of the degree, control points, knots and weights (none
+    // for a non-rational spline) to the path that the builder began last,
+    // from a move to its first point; false, with nothing added, when they
+    // give no curve: a degree out of 1 to kMaxDegree, fewer control points
+    // than the degree and one, a number of knots other than their sum and
+    // one, knots that fall back or span nothing, weights not one to a
+    // control point or not all positive, a value that is not finite.
+    bool add(Builder& b, int degree, std::span<const modern::Point> control, std::span<const double> knots,
+             std::span<const double> weights);
+
+private:
+    struct H {  // a point in homogeneous coordinates: its place times its weight, and the weight
+        double x, y, z, w;
+    };
+    H blossom(std::size_t span, const double* args) const;
+    void chords(Builder& b, const H* piece, int depth) const;
+
+    std::vector<H> points_;
+    const double* knots_ = nullptr;
+    int degree_ = 0;
+    double tolerance_ = 0.0;
+};
+
+}  // namespace dxf::picture
