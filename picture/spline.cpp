@@ -140,7 +140,11 @@ bool SplinePath::add(Builder& b, int degree, std::span<const modern::Point> cont
             piece[j] = blossom(i, args);
         }
         auto at = [&](std::size_t j) { return place(piece[j].x, piece[j].y, piece[j].z, piece[j].w); };
-        if (first) b.move(at(0));
+        // A knot of more than the degree's multiplicity breaks the curve:
+        // the piece after it starts where it starts.
+        std::size_t times = 1;
+        while (times <= p && knots[i - times] == a) ++times;
+        if (first || times > p) b.move(at(0));
         first = false;
         if (!exact) chords(b, piece, 0);
         else if (degree == 1) b.line(at(1));
