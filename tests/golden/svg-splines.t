@@ -1,0 +1,244 @@
+--svg splines: a SPLINE is drawn as its curve, split at its knots into
+Bezier curves: a cubic as C segments, a quadratic as Q segments, degree 1
+as lines; the view box holds the curve, not its control points (the cubic
+reaches 7.5 where its control points reach 10). One whose knots do not
+match its control points is drawn along its control polygon; one with
+fit points and no control points straight through them, closed by 70 &
+1.
+=== args
+--svg
+in
+=== in.dxf
+  0
+SECTION
+  2
+ENTITIES
+  0
+SPLINE
+  8
+0
+ 70
+8
+ 71
+3
+ 72
+8
+ 73
+4
+ 40
+0
+ 40
+0
+ 40
+0
+ 40
+0
+ 40
+1
+ 40
+1
+ 40
+1
+ 40
+1
+ 10
+0
+ 20
+0
+ 30
+0
+ 10
+0
+ 20
+10
+ 30
+0
+ 10
+10
+ 20
+10
+ 30
+0
+ 10
+10
+ 20
+0
+ 30
+0
+  0
+SPLINE
+  8
+0
+ 70
+8
+ 71
+2
+ 72
+7
+ 73
+4
+ 40
+0
+ 40
+0
+ 40
+0
+ 40
+1
+ 40
+2
+ 40
+2
+ 40
+2
+ 10
+20
+ 20
+0
+ 30
+0
+ 10
+25
+ 20
+5
+ 30
+0
+ 10
+30
+ 20
+0
+ 30
+0
+ 10
+35
+ 20
+5
+ 30
+0
+  0
+SPLINE
+  8
+0
+ 70
+8
+ 71
+1
+ 72
+4
+ 73
+2
+ 40
+0
+ 40
+0
+ 40
+1
+ 40
+1
+ 10
+40
+ 20
+0
+ 30
+0
+ 10
+45
+ 20
+5
+ 30
+0
+  0
+SPLINE
+  8
+0
+ 70
+8
+ 71
+3
+ 72
+7
+ 73
+4
+ 40
+0
+ 40
+0
+ 40
+0
+ 40
+0
+ 40
+1
+ 40
+1
+ 40
+1
+ 10
+50
+ 20
+0
+ 30
+0
+ 10
+50
+ 20
+5
+ 30
+0
+ 10
+55
+ 20
+5
+ 30
+0
+ 10
+55
+ 20
+0
+ 30
+0
+  0
+SPLINE
+  8
+0
+ 70
+9
+ 71
+3
+ 74
+3
+ 11
+60
+ 21
+0
+ 31
+0
+ 11
+65
+ 21
+5
+ 31
+0
+ 11
+70
+ 21
+0
+ 31
+0
+  0
+ENDSEC
+  0
+EOF
+=== out
+<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-1.4 -8.9 72.8 10.3" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="sans-serif">
+<rect x="-1.4" y="-8.9" width="72.8" height="10.3" fill="#ffffff"/>
+<g data-layer="0" color="#000000" stroke="currentColor">
+<path d="M0 0C0 -10 10 -10 10 0" vector-effect="non-scaling-stroke"/>
+<path d="M20 0Q25 -5 27.5 -2.5Q30 0 35 -5" vector-effect="non-scaling-stroke"/>
+<path d="M40 0L45 -5" vector-effect="non-scaling-stroke"/>
+<path d="M50 0L50 -5L55 -5L55 0" vector-effect="non-scaling-stroke"/>
+<path d="M60 0L65 -5L70 0Z" vector-effect="non-scaling-stroke"/>
+</g>
+</svg>
+
