@@ -72,6 +72,27 @@ void SplinePath::chords(Builder& b, const H* q, int depth) const {
     chords(b, right, depth + 1);
 }
 
+// A rational quadratic piece is a conic: one of its weights w = w1 /
+// sqrt(w0 w2) below 1 an arc of an ellipse, drawn as that arc. From the
+// chord's middle M towards the control point P1 lies the arc's middle S =
+// C + a, a = (P1 - M) w / (1 - w^2), with the centre C at M - w a; the arc
+// runs from -acos w to acos w about C, with b along the chord. Nearly a
+// parabola, or nearly flat, it is left to the chords.
+bool SplinePath::conic(Builder& b, const H* q) const {
+    double w = q[1].w / std::sqrt(q[0].w * q[2].w);
+    if (!(w < 0.999)) return false;
+    Vec3 p0 = place(q[0].x, q[0].y, q[0].z, q[0].w), p1 = place(q[1].x, q[1].y, q[1].z, q[1].w);
+    Vec3 p2 = place(q[2].x, q[2].y, q[2].z, q[2].w);
+    Vec3 m = (p0 + p2) * 0.5, half = (p2 - p0) * 0.5, rise = p1 - m;
+    double cross = geometry::length(geometry::cross(rise, half));
+    if (!(cross > 1e-9 * geometry::dot(half, half) + 1e-9 * geometry::dot(rise, rise))) return false;
+    Vec3 a = rise * (w / (1.0 - w * w)), c = m - a * w;
+    double alpha = std::acos(w);
+    Vec3 v = half * (1.0 / std::sin(alpha));
+    b.arc(geometry::Conic{c, a, v, -alpha, 2.0 * alpha}, p2);
+    return true;
+}
+
 bool SplinePath::add(Builder& b, int degree, std::span<const modern::Point> control, std::span<const double> knots,
                      std::span<const double> weights) {
     const std::size_t n = control.size();
@@ -146,10 +167,16 @@ bool SplinePath::add(Builder& b, int degree, std::span<const modern::Point> cont
         while (times <= p && knots[i - times] == a) ++times;
         if (first || times > p) b.move(at(0));
         first = false;
-        if (!exact) chords(b, piece, 0);
-        else if (degree == 1) b.line(at(1));
-        else if (degree == 2) b.quad(at(1), at(2));
-        else b.cubic(at(1), at(2), at(3));
+        if (!exact) {
+            if (!(degree == 2 && conic(b, piece))) chords(b, piece, 0);
+        } else if (degree == 1) {
+            b.line(at(1));
+        }
+        else if (degree == 2) {
+            b.quad(at(1), at(2));
+        } else {
+            b.cubic(at(1), at(2), at(3));
+        }
     }
     return true;
 }

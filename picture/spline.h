@@ -1,8 +1,9 @@
 // A SPLINE's curve as the frontend draws it: its B-spline, split by knot
 // insertion into one Bezier piece for each span of its knots, each piece
 // exact where a path can hold it (a line, SVG's quadratic and cubic
-// curves) and otherwise, for a rational spline or a degree above 3, chords
-// close enough that no reader can tell them from the curve.
+// curves, an arc of an ellipse for a rational quadratic piece) and
+// otherwise, for a rational spline or a degree above 3, chords close
+// enough that no reader can tell them from the curve.
 #pragma once
 
 #include <cstddef>
@@ -21,9 +22,9 @@ public:
     static constexpr int kMaxDegree = 15;
     // A piece drawn as chords is halved until every chord lies within
     // this part of the curve's size from it (0.1 pixel with the curve 2000
-    // pixels across), and at most kMaxHalvings times (256 chords).
+    // pixels across), and at most kMaxHalvings times (1024 chords).
     static constexpr double kFlatness = 5e-5;
-    static constexpr int kMaxHalvings = 8;
+    static constexpr int kMaxHalvings = 10;
 
     // Adds the curve of the degree, control points, knots and weights (none
     // for a non-rational spline) to the path that the builder began last,
@@ -41,6 +42,7 @@ private:
     };
     H blossom(std::size_t span, const double* args) const;
     void chords(Builder& b, const H* piece, int depth) const;
+    bool conic(Builder& b, const H* piece) const;
 
     std::vector<H> points_;
     const double* knots_ = nullptr;

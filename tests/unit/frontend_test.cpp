@@ -336,10 +336,9 @@ TEST(Frontend, SplinesInABlockArePlacedPointByPoint) {
     EXPECT_EQ(r.rec.texts(), Strings{"path 0 BYLAYER M 10 0 Q 12 3 14 0"});
 }
 
-TEST(Frontend, RationalSplineIsChordsCloseToItsCurve) {
-    // A circle of radius 10 as four rational quadratic spans: each chord
-    // ends on the circle, and its middle strays from it by no more than
-    // the tolerance of the circle's size.
+TEST(Frontend, RationalQuadraticSplineIsArcsOfItsConic) {
+    // A circle of radius 10 as four rational quadratic spans: four quarter
+    // arcs about its centre.
     const double h = std::sqrt(0.5);
     Dxf d;
     d.spline(2, {0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 4}, {1, h, 1, h, 1, h, 1, h, 1},
@@ -348,19 +347,64 @@ TEST(Frontend, RationalSplineIsChordsCloseToItsCurve) {
     draw(r, in_entities(d));
     ASSERT_EQ(r.rec.shapes.size(), 1u);
     const auto& s = r.rec.shapes[0];
-    ASSERT_GT(s.ops.size(), 64u);
-    EXPECT_LE(s.ops.size(), 1u + 4u * (1u << SplinePath::kMaxHalvings));
-    double worst = 0.0;
-    for (std::size_t i = 0; i < s.ops.size(); ++i) {
-        EXPECT_EQ(s.ops[i], i == 0 ? Op::move : Op::line);
-        double x = s.num[2 * i], y = s.num[2 * i + 1];
-        EXPECT_NEAR(std::hypot(x, y), 10.0, 1e-9);
-        if (i > 0) worst = std::max(worst, 10.0 - std::hypot((x + s.num[2 * i - 2]) / 2, (y + s.num[2 * i - 1]) / 2));
+    ASSERT_EQ(s.ops, (std::vector<Op>{Op::move, Op::arc, Op::arc, Op::arc, Op::arc}));
+    const double ends[4][2] = {{0, 10}, {-10, 0}, {0, -10}, {10, 0}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const double* n = s.num.data() + 2 + 10 * i;
+        EXPECT_NEAR(n[0], 0.0, 1e-9);
+        EXPECT_NEAR(n[1], 0.0, 1e-9);
+        EXPECT_NEAR(std::hypot(n[2], n[3]), 10.0, 1e-9);
+        EXPECT_NEAR(std::hypot(n[4], n[5]), 10.0, 1e-9);
+        EXPECT_NEAR(n[2] * n[4] + n[3] * n[5], 0.0, 1e-9);
+        EXPECT_NEAR(n[7], std::acos(-1.0) / 2, 1e-12);
+        EXPECT_NEAR(n[8], ends[i][0], 1e-12);
+        EXPECT_NEAR(n[9], ends[i][1], 1e-12);
     }
-    EXPECT_LE(worst, 20.0 * SplinePath::kFlatness);
-    EXPECT_EQ(s.num[0], 10.0);
-    EXPECT_EQ(s.num[s.num.size() - 2], 10.0);
-    EXPECT_NEAR(s.num.back(), 0.0, 1e-12);
+}
+
+TEST(Frontend, SplinesOtherwiseAreChordsCloseToTheirCurve) {
+    // The parabola y = x^2 from -1 to 1, as a quadratic raised to degree 4,
+    // and as a rational quadratic (a hyperbola, its middle weight above 1,
+    // which no arc draws): each chord ends on the curve and strays from it
+    // by no more than the tolerance of its size.
+    struct Case {
+        const char* what;
+        int degree;
+        std::vector<double> knots, weights, points;
+    };
+    const Case cases[] = {
+        {"degree 4", 4, {0, 0, 0, 0, 0, 1, 1, 1, 1, 1}, {}, {-1, 1, -0.5, 0, 0, -1.0 / 3, 0.5, 0, 1, 1}},
+        {"a hyperbola", 2, {0, 0, 0, 1, 1, 1}, {1, 3, 1}, {-1, 1, 0, 0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dxf d;
+        d.spline(c.degree, c.knots, c.weights, c.points);
+        Recorder r;
+        draw(r, in_entities(d));
+        ASSERT_EQ(r.rec.shapes.size(), 1u);
+        const auto& s = r.rec.shapes[0];
+        ASSERT_GT(s.ops.size(), 16u);
+        EXPECT_LE(s.ops.size(), 1u + (1u << SplinePath::kMaxHalvings));
+        // The curve's equation F = 0 and F's gradient: y - x^2, and for
+        // the hyperbola y^2 - x^2 - (1 - y)^2 / 9; a point's distance from
+        // the curve is about |F| over the gradient's length.
+        auto distance = [&](double x, double y) {
+            if (c.weights.empty()) return std::fabs(y - x * x) / std::hypot(2 * x, 1.0);
+            return std::fabs(y * y - x * x - (1 - y) * (1 - y) / 9) / std::hypot(2 * x, 2 * y + 2 * (1 - y) / 9);
+        };
+        double worst = 0.0;
+        for (std::size_t i = 0; i < s.ops.size(); ++i) {
+            EXPECT_EQ(s.ops[i], i == 0 ? Op::move : Op::line);
+            double x = s.num[2 * i], y = s.num[2 * i + 1];
+            EXPECT_LE(distance(x, y), 1e-12);
+            if (i > 0) worst = std::max(worst, distance((x + s.num[2 * i - 2]) / 2, (y + s.num[2 * i - 1]) / 2));
+        }
+        EXPECT_LE(worst, 2.0 * SplinePath::kFlatness);
+        EXPECT_EQ(s.num[0], -1.0);
+        EXPECT_EQ(s.num[s.num.size() - 1], 1.0);
+    }
 }
 
 TEST(Frontend, SplineOfManyPointsIsOneCurveOfManySpans) {
