@@ -1,7 +1,8 @@
 --svg splines: a SPLINE is drawn as its curve, split at its knots into
 Bezier curves: a cubic as C segments, a quadratic as Q segments, degree 1
-as lines; the view box holds the curve, not its control points (the cubic
-reaches 7.5 where its control points reach 10). One whose knots do not
+as lines; a circle written as four rational quadratic spans as its four
+quarter arcs; the view box holds the curve, not its control points (the
+cubic reaches 7.5 where its control points reach 10). One whose knots do not
 match its control points is drawn along its control polygon; one with
 fit points and no control points straight through them, closed by 70 &
 1.
@@ -202,6 +203,114 @@ SPLINE
   8
 0
  70
+8
+ 71
+2
+ 72
+12
+ 73
+9
+ 40
+0
+ 40
+0
+ 40
+0
+ 40
+1
+ 40
+1
+ 40
+2
+ 40
+2
+ 40
+3
+ 40
+3
+ 40
+4
+ 40
+4
+ 40
+4
+ 41
+1
+ 41
+0.7071067811865476
+ 41
+1
+ 41
+0.7071067811865476
+ 41
+1
+ 41
+0.7071067811865476
+ 41
+1
+ 41
+0.7071067811865476
+ 41
+1
+ 10
+90
+ 20
+0
+ 30
+0
+ 10
+90
+ 20
+10
+ 30
+0
+ 10
+80
+ 20
+10
+ 30
+0
+ 10
+70
+ 20
+10
+ 30
+0
+ 10
+70
+ 20
+0
+ 30
+0
+ 10
+70
+ 20
+-10
+ 30
+0
+ 10
+80
+ 20
+-10
+ 30
+0
+ 10
+90
+ 20
+-10
+ 30
+0
+ 10
+90
+ 20
+0
+ 30
+0
+  0
+SPLINE
+  8
+0
+ 70
 9
  71
 3
@@ -231,13 +340,14 @@ ENDSEC
 EOF
 === out
 <?xml version="1.0" encoding="UTF-8"?>
-<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-1.4 -8.9 72.8 10.3" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="sans-serif">
-<rect x="-1.4" y="-8.9" width="72.8" height="10.3" fill="#ffffff"/>
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-1.8 -11.8 93.6 23.6" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="sans-serif">
+<rect x="-1.8" y="-11.8" width="93.6" height="23.6" fill="#ffffff"/>
 <g data-layer="0" color="#000000" stroke="currentColor">
 <path d="M0 0C0 -10 10 -10 10 0" vector-effect="non-scaling-stroke"/>
 <path d="M20 0Q25 -5 27.5 -2.5Q30 0 35 -5" vector-effect="non-scaling-stroke"/>
 <path d="M40 0L45 -5" vector-effect="non-scaling-stroke"/>
 <path d="M50 0L50 -5L55 -5L55 0" vector-effect="non-scaling-stroke"/>
+<path d="M90 0A10 10 0 0 0 80 -10A10 10 0 0 0 70 0A10 10 0 0 0 80 10A10 10 0 0 0 90 0" vector-effect="non-scaling-stroke"/>
 <path d="M60 0L65 -5L70 0Z" vector-effect="non-scaling-stroke"/>
 </g>
 </svg>
