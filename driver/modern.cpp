@@ -43,6 +43,12 @@ void header_group(Header& h, std::string& var, const Group& g) {
         bool min = var == "$EXTMIN";
         (min ? h.extmin : h.extmax)[g.code / 10 - 1] = g.real;
         (min ? h.has_extmin : h.has_extmax) = true;
+    } else if (var == "$DIMASZ" && g.code == 40) {
+        h.dimasz = g.real;
+        h.has_dimasz = true;
+    } else if (var == "$DIMSCALE" && g.code == 40) {
+        h.dimscale = g.real;
+        h.has_dimscale = true;
     }
 }
 

@@ -8,11 +8,11 @@
 // within the limits of depth and of the budget of blocks.
 #include "picture/frontend.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <deque>
 #include <string>
-#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -24,6 +24,7 @@
 #include "picture/hatch.h"
 #include "picture/polyline.h"
 #include "picture/sketch.h"
+#include "picture/spline.h"
 
 namespace dxf::picture {
 
@@ -78,26 +79,6 @@ Vec3 normal_of(const Record& e) { return {e.extrusion[0], e.extrusion[1], e.extr
 Colour colour_of(int aci) {
     if (aci == kAciByLayer) return kByLayer;
     return aci == 7 || aci <= 0 || aci > 255 ? 0x000000 : kAciRgb[aci];
-}
-
-// A plane path through 2D points with bulges, in the coordinate system
-// `ocs` at elevation z. at(i) gives the i-th point and its bulge.
-template <class At>
-void bulged_path(Builder& b, const Affine& ocs, std::size_t count, bool closed, double z, At at) {
-    if (count == 0) return;
-    b.item(ItemKind::path);
-    auto [x0, y0, g0] = at(0);
-    (void)g0;
-    b.move(ocs.point({x0, y0, z}));
-    std::size_t segments = closed ? count : count - 1;
-    for (std::size_t i = 0; i < segments; ++i) {
-        auto [ax, ay, bulge] = at(i);
-        auto [bx, by, unused] = at((i + 1) % count);
-        (void)unused;
-        bulge_segment(b, ocs, {ax, ay}, bulge, {bx, by}, z, closed && i + 1 == count);
-    }
-    if (closed) b.close();
-    b.end_path();
 }
 
 // ---------------------------------------------------------------------------
@@ -170,6 +151,9 @@ struct Frontend::Drawing {
     std::unordered_set<std::string, FoldHash, FoldEqual> missing_noted;
     std::string raw;
     std::vector<double> placed;  // a piece of a block's path, placed
+    SplinePath spline;
+    double arrow = 2.5;  // the length of a LEADER's arrowhead
+    PolylinePath lw;  // an LWPOLYLINE's
 
     HatchBuilder hatches;
     // A hatch's pattern lines in the plan, and what they draw.
@@ -255,6 +239,8 @@ struct Frontend::Drawing {
         v.role = role_of(e.seq.form, e.seq.vertex, e.integer[70]);
         v.at = point_of(e, 10);
         v.bulge = e.real[42];
+        v.start_width = e.real[40];
+        v.end_width = e.real[41];
         for (int i = 0; i < 4; ++i) v.corners[i] = e.integer[71 + i];
         return v;
     }
@@ -268,7 +254,7 @@ struct Frontend::Drawing {
 
     void vertex(const Record& e) {
         seq.path.vertex(vertex_of(e));
-        if (seq.block < 0) stream_top();
+        if (seq.block < 0 && (top.items.size() > 1 || top.ops.size() >= kStreamOps)) stream_top();
     }
 
     void end_polyline() {
@@ -283,40 +269,60 @@ struct Frontend::Drawing {
     }
 
     // A polyline of ENTITIES is handed on as it is read, so that a long one
-    // holds no more than the backend keeps of it: its path, begun in the
-    // sketch of ENTITIES, goes to the backend every few thousand operations.
+    // holds no more than the backend keeps of it: the items it has ended
+    // go to the backend after each vertex, and the path it is adding to
+    // every few thousand operations, in pieces.
     static constexpr std::size_t kStreamOps = 4096;
     struct PathStream {
         bool begun = false, shown = false;
         Style style;
     } streamed;
 
+    // Items before the last are whole; the last is too at the end.
     void stream_top(bool last = false) {
         Sketch& k = top;
-        if (!last && k.ops.size() < kStreamOps) return;
-        Item& s = k.items.back();
+        std::size_t count = k.items.size();
+        if (count == 0 || (!last && count == 1 && k.ops.size() < kStreamOps)) return;
+        std::size_t whole = last ? count : count - 1;
+        for (std::size_t i = 0; i < whole; ++i) {
+            std::size_t end = i + 1 < count ? k.items[i + 1].ops : k.ops.size();
+            top_piece(k.items[i], end - k.items[i].ops, true);
+        }
+        if (last) return;
+        Item open = k.items.back();
+        std::size_t ops = k.ops.size() - open.ops;
+        if (ops >= kStreamOps) {
+            top_piece(open, ops, false);
+            k.ops.clear();
+            k.num.clear();
+        } else {
+            k.ops.erase(k.ops.begin(), k.ops.begin() + open.ops);
+            k.num.erase(k.num.begin(), k.num.begin() + open.num);
+        }
+        open.ops = open.num = 0;
+        k.items.assign(1, open);
+    }
+
+    // A piece of an item of the polyline, its first begins it.
+    void top_piece(const Item& s, std::size_t ops, bool ends) {
         PathStream& ps = streamed;
         bool begins = !ps.begun;
         if (begins) {
+            if (ops == 0) return;
             ps.begun = true;
             const DrawingLayer& l = layers[static_cast<std::size_t>(s.layer)];
             ps.shown = !l.frozen && !l.off;
             ps.style = {s.layer, colour_of(s.aci == kAciByBlock ? 7 : s.aci)};
         }
         if (ps.shown) {
-            std::span<const Op> ops(k.ops.data() + s.ops, k.ops.size() - s.ops);
-            out.draw_path(Path{ps.style, false, ops, k.num.data() + s.num, begins, last});
+            const Sketch& k = top;
+            std::span<const Op> span(k.ops.data() + s.ops, ops);
+            out.draw_path(Path{ps.style, s.kind == ItemKind::fill, span, k.num.data() + s.num, begins, ends, s.width});
         }
-        k.ops.clear();
-        k.num.clear();
-        s.ops = s.num = 0;
+        if (ends) ps = PathStream{};
     }
 
     void end_stream() {
-        if (!streamed.begun && top.ops.empty()) {
-            top.clear();
-            return;
-        }
         stream_top(true);
         streamed = PathStream{};
         top.clear();
@@ -368,12 +374,9 @@ struct Frontend::Drawing {
             b.conic(Conic{point_of(e, 10), major, minor, start, sweep});
             break;
         }
-        case Kind::lwpolyline: {
-            const auto& vs = e.vertices;
-            bulged_path(b, ocs_to_world(normal_of(e)), vs.size(), e.integer[70] & 1, e.real[38],
-                        [&](std::size_t i) { return std::tuple{vs[i].x, vs[i].y, vs[i].bulge}; });
+        case Kind::lwpolyline:
+            lwpolyline(b, e);
             break;
-        }
         case Kind::polyline:
             // Ended by its SEQEND, or by the next record that is no VERTEX.
             begin_polyline(e, block, b.layer, aci);
@@ -427,18 +430,12 @@ struct Frontend::Drawing {
         case Kind::mtext:
             mtext_entity(b, e);
             break;
-        case Kind::spline: {
-            // Through its fit points when it has them, else along its
-            // control polygon.
-            const auto& pts = e.fit_points.size() >= 2 ? e.fit_points : e.control_points;
-            if (pts.size() < 2) return;
-            b.item(ItemKind::path);
-            b.move({pts[0].x, pts[0].y, pts[0].z});
-            for (std::size_t i = 1; i < pts.size(); ++i) b.line({pts[i].x, pts[i].y, pts[i].z});
-            if (e.integer[70] & 1) b.close();
-            b.end_path();
+        case Kind::spline:
+            spline_entity(b, e);
             break;
-        }
+        case Kind::leader:
+            leader(b, e);
+            break;
         case Kind::hatch:
             hatches.build(b, e);
             break;
@@ -468,7 +465,6 @@ struct Frontend::Drawing {
         case Kind::other:
         case Kind::xline:  // infinite: no picture holds it
         case Kind::ray:
-        case Kind::leader:
         case Kind::attdef:
         case Kind::shape:
         case Kind::block:
@@ -553,6 +549,109 @@ struct Frontend::Drawing {
         text_item(b, point_of(e, 10), dir * height, up * height, static_cast<Anchor>(attach % 3), first, step);
     }
 
+    // Its segments' widths are its vertices' (40, 41) where any is given,
+    // else its constant width (43) for all.
+    void lwpolyline(Builder& b, const Record& e) {
+        const auto& vs = e.vertices;
+        if (vs.empty()) return;
+        PolylineHead h;
+        h.flags = e.integer[70];
+        h.normal = normal_of(e);
+        h.elevation = e.real[38];
+        const auto& ws = e.widths;
+        bool each = false;
+        for (const modern::Widths& w : ws) each = each || w.start != 0.0 || w.end != 0.0;
+        double constant = e.real[43];
+        if (!each && !(constant > 0.0)) {
+            // No width, as most have: one path, straight from the record.
+            Affine ocs = ocs_to_world(h.normal);
+            double z = h.elevation;
+            bool closed = h.flags & 1;
+            std::size_t n = vs.size(), segments = closed ? n : n - 1;
+            b.item(ItemKind::path);
+            b.move(ocs.point({vs[0].x, vs[0].y, z}));
+            for (std::size_t i = 0; i < segments; ++i) {
+                const modern::Vertex &from = vs[i], &to = vs[i + 1 == n ? 0 : i + 1];
+                bulge_segment(b, ocs, {from.x, from.y}, from.bulge, {to.x, to.y}, z, closed && i + 1 == n);
+            }
+            if (closed) b.close();
+            b.end_path();
+            return;
+        }
+        lw.begin(h, b);
+        for (std::size_t i = 0; i < vs.size(); ++i) {
+            PolylineVertex v;
+            v.at = {vs[i].x, vs[i].y, 0.0};
+            v.bulge = vs[i].bulge;
+            v.start_width = each && i < ws.size() ? ws[i].start : constant;
+            v.end_width = each && i < ws.size() ? ws[i].end : constant;
+            lw.vertex(v);
+        }
+        lw.end();
+        b.end_path();
+    }
+
+    // Its vertices joined, straight, and where 71 asks for one (it does
+    // without it), a closed filled arrowhead with its tip at the first
+    // vertex, pointing away from the first later vertex that lies elsewhere:
+    // a third as wide as it is long, in the plane of its normal.
+    void leader(Builder& b, const Record& e) {
+        const auto& vs = e.leader_vertices;
+        if (vs.size() < 2) return;
+        auto at = [&](std::size_t i) { return Vec3{vs[i].x, vs[i].y, vs[i].z}; };
+        b.item(ItemKind::path);
+        b.move(at(0));
+        for (std::size_t i = 1; i < vs.size(); ++i) b.line(at(i));
+        b.end_path();
+        if ((e.has(71) && e.integer[71] == 0) || !(arrow > 0.0)) return;
+        Vec3 tip = at(0), d;
+        for (std::size_t i = 1; i < vs.size() && d.x == 0.0 && d.y == 0.0 && d.z == 0.0; ++i) d = unit(at(i) - tip);
+        Vec3 side = unit(cross(unit(normal_of(e)), d)) * (arrow / 6.0);
+        if (side.x == 0.0 && side.y == 0.0 && side.z == 0.0) return;
+        Vec3 base = tip + d * arrow;
+        b.item(ItemKind::fill);
+        b.move(tip);
+        b.line(base + side);
+        b.line(base - side);
+        b.close();
+        b.end_path();
+    }
+
+    // Its curve from its control points; where it has none or they give no
+    // curve, the cubic curve through its fit points, with its tangents (12,
+    // 13) where it has them, closed by 70 & 1; else straight through its
+    // points.
+    void spline_entity(Builder& b, const Record& e) {
+        const auto& cp = e.control_points;
+        if (!cp.empty()) {
+            std::size_t n = cp.size(), knots = e.knots.size();
+            // Without its 71, the degree that its knots imply.
+            int degree = e.integer[71];
+            if (!e.has(71)) degree = knots > n ? static_cast<int>(std::min<std::size_t>(knots - n - 1, 1 << 16)) : 0;
+            b.item(ItemKind::path);
+            bool drawn = spline.add(b, degree, {cp.begin(), n}, {e.knots.begin(), knots},
+                                    {e.weights.begin(), e.weights.size()});
+            b.end_path();
+            if (drawn) return;
+        }
+        const auto& fit = e.fit_points;
+        if (fit.size() >= 2) {
+            Vec3 start = point_of(e, 12), end = point_of(e, 13);
+            b.item(ItemKind::path);
+            bool drawn = spline.add_through(b, {fit.begin(), fit.size()}, e.has(12) ? &start : nullptr,
+                                            e.has(13) ? &end : nullptr, e.integer[70] & 1);
+            b.end_path();
+            if (drawn) return;
+        }
+        const auto& pts = e.fit_points.size() >= 2 ? e.fit_points : e.control_points;
+        if (pts.size() < 2) return;
+        b.item(ItemKind::path);
+        b.move({pts[0].x, pts[0].y, pts[0].z});
+        for (std::size_t i = 1; i < pts.size(); ++i) b.line({pts[i].x, pts[i].y, pts[i].z});
+        if (e.integer[70] & 1) b.close();
+        b.end_path();
+    }
+
     void draw_top() {
         draw(top, 0, static_cast<std::uint32_t>(top.items.size()), Context{});
         top.clear();
@@ -596,8 +695,8 @@ struct Frontend::Drawing {
         case ItemKind::fill: {
             std::span<const Op> ops(k.ops.data() + s.ops, s.op_count);
             bool fill = s.kind == ItemKind::fill;
-            if (k.plan) return out.draw_path(Path{style, fill, ops, n});
-            return placed_path(style, fill, ops, n, ctx.m);
+            if (k.plan) return out.draw_path(Path{style, fill, ops, n, true, true, s.width});
+            return placed_path(style, fill, s.width, ops, n, ctx.m);
         }
         case ItemKind::conic:
             if (!k.plan) {
@@ -694,6 +793,14 @@ struct Frontend::Drawing {
                 p += 10;
                 break;
             case Op::close: break;
+            case Op::quad:
+            case Op::cubic:
+                for (int k = op == Op::quad ? 2 : 3; k > 0; --k) {
+                    place_point(m, n, p);
+                    n += 3;
+                    p += 2;
+                }
+                break;
             }
         }
         return n;
@@ -701,14 +808,19 @@ struct Frontend::Drawing {
 
     // A block's path placed by m, handed on in pieces of a bounded size.
     static constexpr std::size_t kPieceOps = 1024;
-    std::size_t placed_path(Style style, bool fill, std::span<const Op> ops, const double* n, const Affine& m) {
+    // A width is scaled by the map's scale of areas in the plan, the scale
+    // of lengths where it scales evenly.
+    std::size_t placed_path(Style style, bool fill, double width, std::span<const Op> ops, const double* n,
+                            const Affine& m) {
+        if (width > 0.0) width *= std::sqrt(std::fabs(m.m[0][0] * m.m[1][1] - m.m[0][1] * m.m[1][0]));
         std::size_t drawn = 0;
         std::size_t from = 0;
         do {
             std::size_t to = ops.size() - from > kPieceOps ? from + kPieceOps : ops.size();
             if (placed.size() < 10 * (to - from)) placed.resize(10 * (to - from));
             n = place_ops(m, ops.subspan(from, to - from), n, placed.data());
-            drawn += out.draw_path(Path{style, fill, ops.subspan(from, to - from), placed.data(), from == 0, to == ops.size()});
+            Path piece{style, fill, ops.subspan(from, to - from), placed.data(), from == 0, to == ops.size(), width};
+            drawn += out.draw_path(piece);
             from = to;
         } while (from < ops.size());
         return drawn;
@@ -838,6 +950,15 @@ Frontend::Frontend(Backend& out) : d_(std::make_unique<Drawing>(out)) {}
 Frontend::~Frontend() = default;
 
 void Frontend::begin(TextDecoder& decoder) { d_->decoder = &decoder; }
+
+// A LEADER's arrowhead is $DIMASZ long (2.5 without it), scaled by
+// $DIMSCALE, whose 0 (scaled by the viewport) or a negative one is taken
+// as 1.
+void Frontend::header(const modern::Header& h) {
+    double size = h.has_dimasz ? h.dimasz : 2.5;
+    double scale = h.has_dimscale && h.dimscale > 0.0 ? h.dimscale : 1.0;
+    d_->arrow = size * scale;
+}
 
 void Frontend::record(Section s, const Record& e) {
     Drawing& d = *d_;

@@ -29,6 +29,8 @@ public:
     // The drawing's decoder, by which its strings are read (reset from its
     // HEADER by the reading); it outlives the drawing's records.
     void begin(TextDecoder& decoder);
+    // The drawing's HEADER, where it has one: the size of arrowheads.
+    void header(const modern::Header& h);
     // A record of TABLES (a LAYER), of BLOCKS (BLOCK, its entities, ENDBLK)
     // or an entity of ENTITIES.
     void record(modern::Section s, const modern::Record& e);

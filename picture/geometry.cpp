@@ -3,6 +3,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <initializer_list>
 
 namespace dxf::geometry {
 
@@ -161,6 +162,64 @@ void Extents::add_turns(Vec2 c, Vec2 u, Vec2 v, double start, double sweep) {
             if (from_start <= sweep) add(at(c, u, v, t));
         }
     }
+}
+
+namespace {
+
+// The roots in (0, 1) of a t^2 + b t + c, in t[], and how many.
+int roots_inside(double a, double b, double c, double t[2]) {
+    int n = 0;
+    auto keep = [&](double r) {
+        if (r > 0.0 && r < 1.0) t[n++] = r;
+    };
+    if (std::fabs(a) <= 1e-12 * (std::fabs(b) + std::fabs(c))) {
+        if (b != 0.0) keep(-c / b);
+        return n;
+    }
+    double d = b * b - 4.0 * a * c;
+    if (!(d >= 0.0)) return 0;
+    // The root of the larger magnitude first, then the other from their
+    // product, which loses no digits.
+    double q = -0.5 * (b + std::copysign(std::sqrt(d), b));
+    if (q == 0.0) {
+        keep(0.0);
+        return n;
+    }
+    keep(q / a);
+    keep(c / q);
+    return n;
+}
+
+}  // namespace
+
+void Extents::add_quad(Vec2 a, Vec2 c, Vec2 end) {
+    add(end);
+    // x(t) turns where its derivative 2 ((1-t)(c-a) + t(end-c)) is 0.
+    auto turn = [](double p0, double p1, double p2) {
+        double den = p0 - 2.0 * p1 + p2;
+        return den != 0.0 ? (p0 - p1) / den : -1.0;
+    };
+    double tx = turn(a.x, c.x, end.x), ty = turn(a.y, c.y, end.y);
+    for (double t : {tx, ty}) {
+        if (!(t > 0.0 && t < 1.0)) continue;
+        double s = 1.0 - t;
+        add(Vec2{s * s * a.x + 2.0 * s * t * c.x + t * t * end.x, s * s * a.y + 2.0 * s * t * c.y + t * t * end.y});
+    }
+}
+
+void Extents::add_cubic(Vec2 a, Vec2 c1, Vec2 c2, Vec2 end) {
+    add(end);
+    auto point = [&](double t) {
+        double s = 1.0 - t;
+        double k0 = s * s * s, k1 = 3.0 * s * s * t, k2 = 3.0 * s * t * t, k3 = t * t * t;
+        return Vec2{k0 * a.x + k1 * c1.x + k2 * c2.x + k3 * end.x, k0 * a.y + k1 * c1.y + k2 * c2.y + k3 * end.y};
+    };
+    // The derivative, over 3: (-p0 + 3 p1 - 3 p2 + p3) t^2 + 2 (p0 - 2 p1 + p2) t + (p1 - p0).
+    double t[2];
+    int n = roots_inside(-a.x + 3.0 * c1.x - 3.0 * c2.x + end.x, 2.0 * (a.x - 2.0 * c1.x + c2.x), c1.x - a.x, t);
+    for (int i = 0; i < n; ++i) add(point(t[i]));
+    n = roots_inside(-a.y + 3.0 * c1.y - 3.0 * c2.y + end.y, 2.0 * (a.y - 2.0 * c1.y + c2.y), c1.y - a.y, t);
+    for (int i = 0; i < n; ++i) add(point(t[i]));
 }
 
 }  // namespace dxf::geometry

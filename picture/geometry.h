@@ -148,6 +148,11 @@ struct Extents {
     // The points where it turns alone, for an arc whose ends are known
     // exactly: those from the centre of a nearly straight one are not.
     void add_turns(Vec2 c, Vec2 u, Vec2 v, double start, double sweep);
+    // A Bezier curve from a, its control points and end, by its end and the
+    // points where it turns in x or y: its start is known already, and its
+    // control points, which it need not come near, are not added.
+    void add_quad(Vec2 a, Vec2 c, Vec2 end);
+    void add_cubic(Vec2 a, Vec2 c1, Vec2 c2, Vec2 end);
 };
 
 }  // namespace dxf::geometry

@@ -265,6 +265,11 @@ Extents path_extents(std::span<const Op> ops, const double* n) {
             ext.add(Vec2{n[8], n[9]});
             break;
         case Op::close: break;
+        case Op::quad:
+        case Op::cubic:
+            // A hatch's boundary has none; the hull of its points holds one.
+            for (std::size_t i = 0; i < kOpNumbers[static_cast<int>(op)]; i += 2) ext.add(Vec2{n[i], n[i + 1]});
+            break;
         }
         n += kOpNumbers[static_cast<int>(op)];
     }

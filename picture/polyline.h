@@ -35,11 +35,21 @@ struct PolylineVertex {
     VertexRole role = VertexRole::point;
     Vec3 at;             // a point's place, in the polyline's own coordinates when it is plane
     double bulge = 0.0;  // of a plane polyline's segment from this point
+    // The widths of that segment at its start and its end (40, 41).
+    double start_width = 0.0, end_width = 0.0;
     // A face's corners (71-74): indices from 1 among the polyface mesh's
     // points before it, negative where the edge that starts there is
     // hidden, 0 for none.
     int corners[4] = {};
 };
+
+// A plane polyline's segments are drawn by their widths: each run of
+// segments of one width as one stroked path of that width (a hairline
+// where it is 0), each segment whose width changes along it as a filled
+// outline of its own, and where two wide segments of different items meet,
+// the corner between their outer sides filled, mitred as a stroke's
+// corner is. So a polyline is one path, or several items, the last of
+// which is left to its caller to end.
 
 // What the picture draws of a VERTEX in a polyline of the form, by the role
 // the reading settled and its flags (70): a polyface mesh's faces as faces,
@@ -53,8 +63,9 @@ public:
     void begin(const PolylineHead& head, Builder b);
     void vertex(const PolylineVertex& v);
     // Adds what the polyline's end draws: the segment that closes it, a
-    // polygon mesh's rows and columns. The path is then whole; ending it
-    // in its sketch is the caller's.
+    // polygon mesh's rows and columns. The path is then whole; ending its
+    // last item in its sketch is the caller's: every item before that one
+    // is whole already.
     void end();
 
 private:
@@ -62,8 +73,25 @@ private:
     Affine ocs_;
     Builder b_{nullptr, 0, kAciByLayer};
     std::size_t count_ = 0;  // points drawn
-    Vec2 first_, last_;      // of a plane polyline, and the last one's bulge
-    double last_bulge_ = 0.0;
+    Vec2 first_, last_;      // of a plane polyline, and the last one's bulge and widths
+    double last_bulge_ = 0.0, last_start_ = 0.0, last_end_ = 0.0;
+    // The stroked path that the plane polyline's segments are added to,
+    // if the last item is one: its width, how many segments it has, and
+    // whether it began at the first vertex with no item before it.
+    bool run_open_ = false, one_run_ = true;
+    double run_width_ = 0.0;
+    std::size_t run_segments_ = 0;
+
+    // The segment before the last point, where it was wide (its end's
+    // width), and the first one (its start's): where wide segments meet.
+    Vec2 before_, second_;
+    double before_bulge_ = 0.0, before_width_ = 0.0, first_bulge_ = 0.0, first_width_ = 0.0;
+
+    void segment(Vec2 to);
+    void corner(Vec2 from, double bulge_in, double w_in, Vec2 at, double bulge_out, Vec2 to, double w_out);
+    void start_run(double width);
+    void end_run();
+    void outline(Vec2 a, double bulge, Vec2 to, double w0, double w1);
     std::vector<Vec3> points_;  // of a mesh
 };
 

@@ -32,25 +32,31 @@ struct Style {
 };
 
 // A path's operations, each with its numbers in the path's list, in order.
-enum class Op : std::uint8_t { move, line, arc, close };
+enum class Op : std::uint8_t { move, line, arc, close, quad, cubic };
 
 // How many numbers each operation takes: a move or line its point (x y);
 // an arc the conic arc it follows (c, u and v, 2 each, then start and
 // sweep, as in ConicArc) and its end (x y), which is where the path goes
 // on from: the end that the arc's parameters give may miss the vertex by
-// a rounding; a close none.
-inline constexpr std::size_t kOpNumbers[] = {2, 2, 10, 0};
+// a rounding; a close none; a quadratic Bezier curve from the current
+// point its control point and end, a cubic one its two control points
+// and end.
+inline constexpr std::size_t kOpNumbers[] = {2, 2, 10, 0, 4, 6};
 
-// Lines and arcs, stroked, or filled (an outline such as a SOLID's).
-// A long path may come in pieces, one after the other with no other shape
-// between them: the first piece begins it and the last ends it. Most paths
-// are one piece, which does both.
+// Lines, arcs and curves, stroked, or filled (an outline such as a
+// SOLID's). A stroke is a hairline, one pixel wide at any zoom, or as wide
+// as `width` is in drawing units, its ends cut square and its corners
+// mitred, as a wide polyline is drawn. A long path may come in pieces, one
+// after the other with no other shape between them: the first piece
+// begins it and the last ends it, each with the same style and width. Most
+// paths are one piece, which does both.
 struct Path {
     Style style;
     bool fill = false;
     std::span<const Op> ops;
     const double* num = nullptr;
     bool begins = true, ends = true;
+    double width = 0.0;
 };
 
 // A circle, an ellipse or an arc of one: p(t) = c + u cos t + v sin t for

@@ -32,6 +32,7 @@ struct Item {
     std::uint32_t ops = 0, op_count = 0;   // a path's ops
     std::uint32_t num = 0;                 // its numbers
     std::uint32_t text = 0, text_len = 0;  // a text's lines, an insert's block name
+    double width = 0.0;                    // a path's stroke width, 0 a hairline
 };
 
 // An insert's numbers when the file gives none of its own.
@@ -39,7 +40,9 @@ inline constexpr int kInsertNumbers = 14;
 inline constexpr double kInsertDefaults[kInsertNumbers] = {0, 0, 0, 1, 1, 1, 0, 0, 0, 1, 1, 1, 0, 0};
 
 // The numbers of each item in world coordinates: a move or line, its point
-// (3); an arc, its conic (c, u, v, start, sweep) and its end (14); a conic,
+// (3); an arc, its conic (c, u, v, start, sweep) and its end (14); a
+// quadratic curve, its control point and end (6), a cubic one, its two
+// control points and end (9); a conic,
 // its c, u, v, start and sweep (11); a dot, its point; a text, its origin,
 // the vectors of one text height along and up its baseline, the first
 // baseline below the origin and the line step, in heights (11); an insert,
@@ -155,6 +158,18 @@ struct Builder {
         }
     }
     void close() { k->ops.push_back(Op::close); }
+    // Bezier curves from the current point.
+    void quad(Vec3 c, Vec3 end) {
+        k->ops.push_back(Op::quad);
+        point(c);
+        point(end);
+    }
+    void cubic(Vec3 c1, Vec3 c2, Vec3 end) {
+        k->ops.push_back(Op::cubic);
+        point(c1);
+        point(c2);
+        point(end);
+    }
     // Ends the path begun last; an empty one is dropped.
     void end_path() {
         Item& s = k->items.back();

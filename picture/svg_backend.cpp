@@ -136,11 +136,23 @@ void path_begin(Chunks& svg) {
     svg.commit(p);
 }
 
-void path_end(Chunks& svg, bool fill, Colour colour) {
+// A stroke of a width in drawing units has its ends cut square and its
+// corners mitred, as a wide polyline is drawn, and it widens with the zoom.
+void path_end(Chunks& svg, bool fill, Colour colour, double width) {
     char* p = svg.room(kPiece);
     *p++ = '"';
     if (fill) {
         p = fill_colour(p, colour);
+        p = put(p, "/>\n");
+    } else if (width > 0.0) {
+        p = put(p, " stroke-width=\"");
+        p = num(p, width);
+        p = put(p, "\" stroke-linecap=\"butt\" stroke-linejoin=\"miter\"");
+        if (colour != kByLayer) {
+            p = put(p, " stroke=\"");
+            p = rgb(p, colour);
+            *p++ = '"';
+        }
         p = put(p, "/>\n");
     } else {
         p = stroke_end(p, colour);
@@ -225,17 +237,51 @@ char* SvgBackend::arc_to(char* p, Vec2 c, Vec2 u, Vec2 v, double start, double s
     return p;
 }
 
+std::size_t SvgBackend::draw_path(const Path& path) {
+    std::size_t before = svg_.size();
+    if (path.begins) {
+        begin_shape(path.style.layer);
+        path_begin(svg_);
+    }
+    Extents& ext = this->ext(path.style.layer);
+    if (path.width > 0.0) {
+        // A wide stroke's extent is its line's, widened by half its width.
+        Extents wide;
+        path_ops(svg_, path.ops, path.num, wide);
+        double h = path.width / 2;
+        if (!wide.empty()) {
+            ext.add(Vec2{wide.min_x - h, wide.min_y - h});
+            ext.add(Vec2{wide.max_x + h, wide.max_y + h});
+        }
+    } else {
+        path_ops(svg_, path.ops, path.num, ext);
+    }
+    if (!path.ends) return svg_.size() - before;
+    path_end(svg_, path.fill, path.style.colour, path.width);
+    return end_shape(before);
+}
+
+// A path's operations into svg, their extent into ext; where the pen
+// stands is kept across the pieces of a path, for the extents of its
+// curves.
 void SvgBackend::path_ops(Chunks& svg, std::span<const Op> ops, const double* n, Extents& ext) {
+    Vec2 pen = pen_, start = start_;
+    auto point = [&](int i) {
+        Vec2 q{n[2 * i], n[2 * i + 1]};
+        check(q);
+        return q;
+    };
     for (Op op : ops) {
         char* p = svg.room(kPiece);
         switch (op) {
         case Op::move:
         case Op::line: {
-            Vec2 q{n[0], n[1]};
-            check(q);
+            Vec2 q = point(0);
             ext.add(q);
             *p++ = op == Op::move ? 'M' : 'L';
             p = xy(p, q);
+            if (op == Op::move) start = q;
+            pen = q;
             n += 2;
             break;
         }
@@ -243,25 +289,43 @@ void SvgBackend::path_ops(Chunks& svg, std::span<const Op> ops, const double* n,
             Vec2 end{n[8], n[9]};
             ext.add(end);
             p = arc_to(p, {n[0], n[1]}, {n[2], n[3]}, {n[4], n[5]}, n[6], n[7], &end, ext);
+            pen = end;
             n += 10;
             break;
         }
-        case Op::close: *p++ = 'Z'; break;
+        case Op::close:
+            *p++ = 'Z';
+            pen = start;
+            break;
+        case Op::quad: {
+            Vec2 c = point(0), end = point(1);
+            ext.add_quad(pen, c, end);
+            *p++ = 'Q';
+            p = xy(p, c);
+            *p++ = ' ';
+            p = xy(p, end);
+            pen = end;
+            n += 4;
+            break;
+        }
+        case Op::cubic: {
+            Vec2 c1 = point(0), c2 = point(1), end = point(2);
+            ext.add_cubic(pen, c1, c2, end);
+            *p++ = 'C';
+            p = xy(p, c1);
+            *p++ = ' ';
+            p = xy(p, c2);
+            *p++ = ' ';
+            p = xy(p, end);
+            pen = end;
+            n += 6;
+            break;
+        }
         }
         svg.commit(p);
     }
-}
-
-std::size_t SvgBackend::draw_path(const Path& path) {
-    std::size_t before = svg_.size();
-    if (path.begins) {
-        begin_shape(path.style.layer);
-        path_begin(svg_);
-    }
-    path_ops(svg_, path.ops, path.num, ext(path.style.layer));
-    if (!path.ends) return svg_.size() - before;
-    path_end(svg_, path.fill, path.style.colour);
-    return end_shape(before);
+    pen_ = pen;
+    start_ = start;
 }
 
 std::size_t SvgBackend::draw_conic(const ConicArc& k) {

@@ -89,6 +89,7 @@ private:
     std::size_t not_finite_ = 0;  // shapes taken back for that
     std::size_t clips_ = 0;       // clipPath ids given
     std::size_t dense_ = 0, dense_limit_ = 0;  // patterns drawn solid, and past what
+    geometry::Vec2 pen_, start_;  // where the path being written stands, and its subpath began
     std::vector<std::string> notes_;
     std::string scratch_;
 };

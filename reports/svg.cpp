@@ -21,6 +21,8 @@ void SvgReport::begin_drawing(const DrawingInfo& info) {
     d_->frontend.begin(*info.decoder);
 }
 
+void SvgReport::header(const Header& h) { d_->frontend.header(h); }
+
 void SvgReport::entity(Section s, const Record& e) { d_->frontend.record(s, e); }
 
 void SvgReport::end_section(Section s) { d_->frontend.end_section(s); }

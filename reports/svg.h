@@ -22,10 +22,12 @@ public:
     SvgReport& operator=(const SvgReport&) = delete;
 
     void begin_drawing(const DrawingInfo& info) override;
+    void header(const Header& h) override;
     void comment(std::string_view) override {}
     bool wants(Section) const override { return true; }
-    // A LEADER is not drawn, nor are widths.
-    Held holds() const override { return {.spline_points = true, .leader_vertices = false, .lwpolyline_widths = false, .hatch = true}; }
+    // A SPLINE's lists, a LEADER's vertices, an LWPOLYLINE's widths and a
+    // HATCH's parts are all drawn.
+    Held holds() const override { return {}; }
     void entity(Section s, const Record& e) override;
     void end_section(Section s) override;
     void end_drawing(int status) override;

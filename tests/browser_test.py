@@ -17,6 +17,10 @@ checks look at the picture's pixels, not at the markup.
   - a solid HATCH with a hole is filled but for the hole, which shows the
     background; a pattern HATCH has its lines inside its boundary, at 45
     degrees and 1 apart, in its colour, and no ink outside it;
+  - a circle written as a rational SPLINE is a ring like a CIRCLE's, in a
+    view box made from the curve, not from its control points;
+  - a wide LWPOLYLINE is a band of its width in drawing units with square
+    ends, and a POLYLINE whose width falls from 4 to 0 a wedge;
   - samples/kinds.svg is what `dxf --svg samples/kinds.dxf` writes, and it
     renders in the colours of its layers.
 
@@ -411,6 +415,58 @@ def pattern_hatch(run):
     expect(len(red_ink) > 0.5 * len(ink), "the lines are not drawn in the hatch's colour")
 
 
+def spline_circle(run):
+    # The circle of red_circle as four rational quadratic spans, its
+    # control points on the square around it: the same ring in the same
+    # view box.
+    h = math.sqrt(0.5)
+    spline = [(0, "SPLINE"), (62, 1), (70, 0), (71, 2), (72, 12), (73, 9)]
+    spline += [(40, k) for k in (0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 4)]
+    spline += [(41, w) for w in (1, h, 1, h, 1, h, 1, h, 1)]
+    for x, y in ((10, 0), (10, 10), (0, 10), (-10, 10), (-10, 0), (-10, -10), (0, -10), (10, -10), (10, 0)):
+        spline += [(10, x), (20, y), (30, 0)]
+    image = run.picture("spline", drawing(spline), 301, 301)
+    scale, centre = 301 / 20.8, 150.5
+    radius = 10 * scale
+    reds = pixels(image, red)
+    expect(len(reds) > 2 * math.pi * radius * 0.9, f"only {len(reds)} red pixels")
+    off = [(x, y) for x, y in reds if abs(math.hypot(x + 0.5 - centre, y + 0.5 - centre) - radius) > 2]
+    expect(not off, f"{len(off)} red pixels off the ring, e.g. {off[:3]}")
+    octants = {int((math.atan2(y + 0.5 - centre, x + 0.5 - centre) + math.pi) / (math.pi / 4)) % 8 for x, y in reds}
+    expect(octants == set(range(8)), f"the ring is broken: red in octants {sorted(octants)} only")
+
+
+def wide_polyline(run):
+    # A band 4 wide along y = 0 from x = 0 to 100, and below it a wedge
+    # from 4 wide at x = 0 to a point at x = 100 along y = -10.
+    band = [(0, "LWPOLYLINE"), (90, 2), (43, 4), (10, 0), (20, 0), (10, 100), (20, 0)]
+    wedge = [(0, "POLYLINE"), (66, 1), (0, "VERTEX"), (10, 0), (20, -10), (40, 4), (41, 0),
+             (0, "VERTEX"), (10, 100), (20, -10), (0, "SEQEND")]
+    image = run.picture("wide", drawing(band, wedge), 600, 200)
+    to_pixel, scale = view(os.path.join(run.work, "wide.svg"), 600, 200)
+    ink = pixels(image, dark)
+    expect(ink, "nothing drawn")
+    _, top = to_pixel(0, 2)
+    _, bottom = to_pixel(0, -2)
+    left, _ = to_pixel(0, 0)
+    right, _ = to_pixel(100, 0)
+    split = to_pixel(0, -5)[1]
+    x0, y0, x1, y1 = box([(x, y) for x, y in ink if y < split])
+    expect(abs(y0 - top) <= 1.5 and abs(y1 + 1 - bottom) <= 1.5,
+           f"the band covers rows {y0} to {y1}, not {top:.0f} to {bottom:.0f}: 4 units are {4 * scale:.1f} pixels")
+    expect(abs(x0 - left) <= 1.5 and abs(x1 + 1 - right) <= 1.5,
+           f"the band runs from x={x0} to x={x1}, not from {left:.0f} to {right:.0f} (its ends are square)")
+    area = (right - left) * (bottom - top)
+    count = len([p for p in ink if p[1] < split])
+    expect(count >= 0.95 * area, f"the band is not filled: {count} of {area:.0f} pixels")
+    wedge_ink = [(x, y) for x, y in ink if y >= split]
+    for at in (0.25, 0.5, 0.75):
+        x = round(left + (right - left) * at)
+        column = [y for px, y in wedge_ink if px == x]
+        want = 4 * (1 - at) * scale
+        expect(abs(len(column) - want) <= 2, f"the wedge is {len(column)} pixels high at {at}, not {want:.1f}")
+
+
 def kinds(run, samples):
     source = os.path.join(samples, "kinds.dxf")
     with open(os.path.join(samples, "kinds.svg"), "rb") as f:
@@ -450,6 +506,8 @@ def main():
                   lambda: layer_hidden_by_css(run))
         run.check("a solid hatch is filled but for its hole", lambda: hatch_with_hole(run))
         run.check("a pattern hatch has its lines inside its boundary", lambda: pattern_hatch(run))
+        run.check("a circle written as a spline is a ring", lambda: spline_circle(run))
+        run.check("a wide polyline is a band of its width", lambda: wide_polyline(run))
         run.check("samples/kinds.svg is current and shows its colours", lambda: kinds(run, samples))
         if keep:
             print(f"the pictures are in {keep}")

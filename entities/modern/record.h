@@ -219,6 +219,10 @@ struct Header {
     long long insunits = 0;  // $INSUNITS, group 70
     std::string codepage;  // $DWGCODEPAGE, group 3: ANSI_1252, ...
     double extmin[3] = {}, extmax[3] = {};  // $EXTMIN, $EXTMAX, groups 10, 20, 30
+    // The size of dimension arrowheads and the scale of dimensions
+    // ($DIMASZ, $DIMSCALE, group 40), where given.
+    bool has_dimasz = false, has_dimscale = false;
+    double dimasz = 0.0, dimscale = 0.0;
 };
 
 // How a POLYLINE is drawn and reported, by its flags (70).

@@ -33,6 +33,7 @@ public:
         std::string lines;
         int pieces = 1;
         int place = -1;  // the place it was drawn for, if any
+        double width = 0.0;  // a path's stroke width, 0 a hairline
     };
     struct Note {
         std::string name;
@@ -53,6 +54,7 @@ public:
             Shape s;
             s.kind = p.fill ? Shape::Kind::fill : Shape::Kind::path;
             s.style = p.style;
+            s.width = p.width;
             s.pieces = 0;
             s.place = filling;
             shapes.push_back(s);
@@ -106,10 +108,11 @@ public:
     std::string layer_of(const Shape& s) const { return layers.at(static_cast<std::size_t>(s.style.layer)).name; }
 
     // A shape as one line: its kind, layer, colour (#rrggbb, or BYLAYER),
-    // then a path's operations (M, L, A, Z) each with its numbers, or the
-    // other kinds' numbers, each as "%.9g" writes it; a hatch's boundary as
-    // a path's, then "solid" (with "dense N" where its pattern passed N
-    // dashes) or "lines" and its pattern's lines as a path's.
+    // a wide path's width (w=...), then a path's operations (M, L, A, Z,
+    // Q, C) each with its numbers, or the other kinds' numbers, each as
+    // "%.9g" writes it; a hatch's boundary as a path's, then "solid" (with
+    // "dense N" where its pattern passed N dashes) or "lines" and its
+    // pattern's lines as a path's.
     std::string text(const Shape& s) const {
         static const char* const kKinds[] = {"path", "fill", "conic", "dot", "text", "hatch"};
         std::string out = kKinds[static_cast<int>(s.kind)];
@@ -132,11 +135,15 @@ public:
             if (s.kind == Shape::Kind::text) out += " \"" + s.lines + '"';
             return out;
         }
+        if (s.width != 0.0) {
+            std::snprintf(buf, sizeof buf, " w=%.9g", s.width);
+            out += buf;
+        }
         auto path = [&](const std::vector<Op>& ops, const std::vector<double>& num) {
             const double* n = num.data();
             for (Op op : ops) {
                 out += ' ';
-                out += "MLAZ"[static_cast<int>(op)];
+                out += "MLAZQC"[static_cast<int>(op)];
                 std::size_t count = kOpNumbers[static_cast<int>(op)];
                 numbers(n, count);
                 n += count;

@@ -1,0 +1,356 @@
+--svg splines: a SPLINE is drawn as its curve, split at its knots into
+Bezier curves: a cubic as C segments, a quadratic as Q segments, degree 1
+as lines; a circle written as four rational quadratic spans as its four
+quarter arcs; the view box holds the curve, not its control points (the
+cubic reaches 7.5 where its control points reach 10). One whose knots do not
+match its control points is drawn along its control polygon; one with
+fit points and no control points as the cubic curve through them, a
+Bezier curve from each to the next, its ends in the directions of the
+parabolas through their three points, closed by 70 & 1 (back to its first
+point, its tangent there along the points around it).
+=== args
+--svg
+in
+=== in.dxf
+  0
+SECTION
+  2
+ENTITIES
+  0
+SPLINE
+  8
+0
+ 70
+8
+ 71
+3
+ 72
+8
+ 73
+4
+ 40
+0
+ 40
+0
+ 40
+0
+ 40
+0
+ 40
+1
+ 40
+1
+ 40
+1
+ 40
+1
+ 10
+0
+ 20
+0
+ 30
+0
+ 10
+0
+ 20
+10
+ 30
+0
+ 10
+10
+ 20
+10
+ 30
+0
+ 10
+10
+ 20
+0
+ 30
+0
+  0
+SPLINE
+  8
+0
+ 70
+8
+ 71
+2
+ 72
+7
+ 73
+4
+ 40
+0
+ 40
+0
+ 40
+0
+ 40
+1
+ 40
+2
+ 40
+2
+ 40
+2
+ 10
+20
+ 20
+0
+ 30
+0
+ 10
+25
+ 20
+5
+ 30
+0
+ 10
+30
+ 20
+0
+ 30
+0
+ 10
+35
+ 20
+5
+ 30
+0
+  0
+SPLINE
+  8
+0
+ 70
+8
+ 71
+1
+ 72
+4
+ 73
+2
+ 40
+0
+ 40
+0
+ 40
+1
+ 40
+1
+ 10
+40
+ 20
+0
+ 30
+0
+ 10
+45
+ 20
+5
+ 30
+0
+  0
+SPLINE
+  8
+0
+ 70
+8
+ 71
+3
+ 72
+7
+ 73
+4
+ 40
+0
+ 40
+0
+ 40
+0
+ 40
+0
+ 40
+1
+ 40
+1
+ 40
+1
+ 10
+50
+ 20
+0
+ 30
+0
+ 10
+50
+ 20
+5
+ 30
+0
+ 10
+55
+ 20
+5
+ 30
+0
+ 10
+55
+ 20
+0
+ 30
+0
+  0
+SPLINE
+  8
+0
+ 70
+8
+ 71
+2
+ 72
+12
+ 73
+9
+ 40
+0
+ 40
+0
+ 40
+0
+ 40
+1
+ 40
+1
+ 40
+2
+ 40
+2
+ 40
+3
+ 40
+3
+ 40
+4
+ 40
+4
+ 40
+4
+ 41
+1
+ 41
+0.7071067811865476
+ 41
+1
+ 41
+0.7071067811865476
+ 41
+1
+ 41
+0.7071067811865476
+ 41
+1
+ 41
+0.7071067811865476
+ 41
+1
+ 10
+90
+ 20
+0
+ 30
+0
+ 10
+90
+ 20
+10
+ 30
+0
+ 10
+80
+ 20
+10
+ 30
+0
+ 10
+70
+ 20
+10
+ 30
+0
+ 10
+70
+ 20
+0
+ 30
+0
+ 10
+70
+ 20
+-10
+ 30
+0
+ 10
+80
+ 20
+-10
+ 30
+0
+ 10
+90
+ 20
+-10
+ 30
+0
+ 10
+90
+ 20
+0
+ 30
+0
+  0
+SPLINE
+  8
+0
+ 70
+9
+ 71
+3
+ 74
+3
+ 11
+60
+ 21
+0
+ 31
+0
+ 11
+65
+ 21
+5
+ 31
+0
+ 11
+70
+ 21
+0
+ 31
+0
+  0
+ENDSEC
+  0
+EOF
+=== out
+<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" viewBox="-1.8 -11.8 93.6 23.6" fill="none" stroke-linecap="round" stroke-linejoin="round" font-family="'Liberation Sans', Arial, Helvetica, sans-serif">
+<rect x="-1.8" y="-11.8" width="93.6" height="23.6" fill="#ffffff"/>
+<g data-layer="0" color="#000000" stroke="currentColor">
+<path d="M0 0C0 -10 10 -10 10 0" vector-effect="non-scaling-stroke"/>
+<path d="M20 0Q25 -5 27.5 -2.5Q30 0 35 -5" vector-effect="non-scaling-stroke"/>
+<path d="M40 0L45 -5" vector-effect="non-scaling-stroke"/>
+<path d="M50 0L50 -5L55 -5L55 0" vector-effect="non-scaling-stroke"/>
+<path d="M90 0A10 10 0 0 0 80 -10A10 10 0 0 0 70 0A10 10 0 0 0 80 10A10 10 0 0 0 90 0" vector-effect="non-scaling-stroke"/>
+<path d="M60 0C58.3333333 -1.66666667 61.9460042 -4.96143154 65 -5C68.0539958 -5.03856846 70.5493167 -1.8209405 70 0C69.2231489 2.57519876 62.3570226 2.3570226 60 0" vector-effect="non-scaling-stroke"/>
+</g>
+</svg>
+
