@@ -351,30 +351,12 @@ public:
     void shown_mtext(std::string_view a, std::string_view c) {
         raw("\"");
         modern::MtextShown shown;
-        if (a.size() + c.size() <= kSlice) {
-            joined_.assign(a);
-            joined_.append(c);
-            scratch_.clear();
-            dec->decode(joined_, scratch_);
+        decoded_slices(a, c, [&](std::string_view u, bool last) {
             shown_.clear();
-            shown.feed(scratch_, shown_);
-            shown.finish(shown_);
-            return escaped(shown_);
-        }
-        dec->begin_parts({a, c});
-        std::size_t left = a.size() + c.size();
-        for (std::string_view s : {a, c}) {
-            for (std::size_t at = 0; at < s.size(); at += kSlice) {
-                std::string_view cut = s.substr(at, kSlice);
-                left -= cut.size();
-                scratch_.clear();
-                dec->part(cut, left == 0, scratch_);
-                shown_.clear();
-                shown.feed(scratch_, shown_);
-                if (left == 0) shown.finish(shown_);
-                escape(shown_);
-            }
-        }
+            shown.feed(u, shown_);
+            if (last) shown.finish(shown_);
+            escape(shown_);
+        });
         raw("\"");
     }
 
@@ -406,19 +388,31 @@ private:
             raw("\"");
             return;
         }
-        // Decoded a slice at a time, as the two joined are decoded.
+        decoded_slices(a, c, [&](std::string_view u, bool) { escape(u); });
+        raw("\"");
+    }
+
+    // Two strings that are one text, decoded a slice at a time as the two
+    // joined are decoded: each slice's UTF-8 to use(u, last).
+    template <typename Use>
+    void decoded_slices(std::string_view a, std::string_view c, Use use) {
         dec->begin_parts({a, c});
         std::size_t left = a.size() + c.size();
+        if (left == 0) {
+            scratch_.clear();
+            dec->part({}, true, scratch_);
+            use(std::string_view(scratch_), true);
+            return;
+        }
         for (std::string_view s : {a, c}) {
             for (std::size_t at = 0; at < s.size(); at += kSlice) {
                 std::string_view cut = s.substr(at, kSlice);
                 left -= cut.size();
                 scratch_.clear();
                 dec->part(cut, left == 0, scratch_);
-                escape(scratch_);
+                use(std::string_view(scratch_), left == 0);
             }
         }
-        raw("\"");
     }
 
     // UTF-8 text as the rest of a JSON string, and its closing quote.
