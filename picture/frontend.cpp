@@ -329,7 +329,7 @@ struct Frontend::Drawing {
 
     void vertex(const Record& e) {
         seq.path.vertex(vertex_of(e));
-        if (seq.block < 0) stream_top();
+        if (seq.block < 0 && (top.items.size() > 1 || top.ops.size() >= kStreamOps)) stream_top();
     }
 
     void end_polyline() {
@@ -631,6 +631,22 @@ struct Frontend::Drawing {
         bool each = false;
         for (const modern::Widths& w : ws) each = each || w.start != 0.0 || w.end != 0.0;
         double constant = e.real[43];
+        if (!each && !(constant > 0.0)) {
+            // No width, as most have: one path, straight from the record.
+            Affine ocs = ocs_to_world(h.normal);
+            double z = h.elevation;
+            bool closed = h.flags & 1;
+            std::size_t n = vs.size(), segments = closed ? n : n - 1;
+            b.item(ItemKind::path);
+            b.move(ocs.point({vs[0].x, vs[0].y, z}));
+            for (std::size_t i = 0; i < segments; ++i) {
+                const modern::Vertex &from = vs[i], &to = vs[i + 1 == n ? 0 : i + 1];
+                bulge_segment(b, ocs, {from.x, from.y}, from.bulge, {to.x, to.y}, z, closed && i + 1 == n);
+            }
+            if (closed) b.close();
+            b.end_path();
+            return;
+        }
         lw.begin(h, b);
         for (std::size_t i = 0; i < vs.size(); ++i) {
             PolylineVertex v;

@@ -171,7 +171,13 @@ void PolylinePath::vertex(const PolylineVertex& v) {
                 b_.k->items.back().width = run_width_;
             }
         } else if (plane) {
-            segment(q, false);
+            if (run_open_ && width_of(last_start_) == run_width_ && width_of(last_end_) == run_width_) {
+                // On in the path of the same width, as most are.
+                bulge_segment(b_, ocs_, last_, last_bulge_, q, head_.elevation, false);
+                ++run_segments_;
+            } else {
+                segment(q, false);
+            }
         } else {
             b_.line(p);
         }

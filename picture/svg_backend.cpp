@@ -225,10 +225,31 @@ std::size_t SvgBackend::draw_path(const Path& path) {
         begin_shape(g);
         path_begin(g.svg);
     }
-    // A wide stroke's extent is its line's, widened by half its width.
-    Extents wide;
-    Extents& ext = path.width > 0.0 ? wide : g.ext;
+    if (path.width > 0.0) {
+        // A wide stroke's extent is its line's, widened by half its width.
+        Extents wide;
+        path_ops<true>(g, path, wide);
+        double h = path.width / 2;
+        if (!wide.empty()) {
+            g.ext.add(Vec2{wide.min_x - h, wide.min_y - h});
+            g.ext.add(Vec2{wide.max_x + h, wide.max_y + h});
+        }
+    } else {
+        path_ops<false>(g, path, g.ext);
+    }
+    if (!path.ends) return g.svg.size() - before;
+    path_end(g.svg, path.fill, path.style.colour, path.width);
+    return end_shape(g, before);
+}
+
+// The path's operations into its group, their extent into that of its
+// group or, for a wide one, into `wide`: the group's own, which can be no
+// other of its members, is the one that most paths take, fast.
+template <bool kWide>
+void SvgBackend::path_ops(Group& g, const Path& path, Extents& wide) {
+    Extents& ext = kWide ? wide : g.ext;
     const double* n = path.num;
+    Vec2 pen = pen_, start = start_;  // kept across the pieces of a path
     auto point = [&](int i) {
         Vec2 q{n[2 * i], n[2 * i + 1]};
         check(q);
@@ -243,55 +264,52 @@ std::size_t SvgBackend::draw_path(const Path& path) {
             ext.add(q);
             *p++ = op == Op::move ? 'M' : 'L';
             p = xy(p, q);
-            if (op == Op::move) start_ = q;
-            pen_ = q;
+            if (op == Op::move) start = q;
+            pen = q;
+            n += 2;
             break;
         }
         case Op::arc: {
             Vec2 end{n[8], n[9]};
             ext.add(end);
             p = arc_to(p, {n[0], n[1]}, {n[2], n[3]}, {n[4], n[5]}, n[6], n[7], &end, ext);
-            pen_ = end;
+            pen = end;
+            n += 10;
             break;
         }
         case Op::close:
             *p++ = 'Z';
-            pen_ = start_;
+            pen = start;
             break;
         case Op::quad: {
             Vec2 c = point(0), end = point(1);
-            ext.add_quad(pen_, c, end);
+            ext.add_quad(pen, c, end);
             *p++ = 'Q';
             p = xy(p, c);
             *p++ = ' ';
             p = xy(p, end);
-            pen_ = end;
+            pen = end;
+            n += 4;
             break;
         }
         case Op::cubic: {
             Vec2 c1 = point(0), c2 = point(1), end = point(2);
-            ext.add_cubic(pen_, c1, c2, end);
+            ext.add_cubic(pen, c1, c2, end);
             *p++ = 'C';
             p = xy(p, c1);
             *p++ = ' ';
             p = xy(p, c2);
             *p++ = ' ';
             p = xy(p, end);
-            pen_ = end;
+            pen = end;
+            n += 6;
             break;
         }
         }
-        n += kOpNumbers[static_cast<int>(op)];
         g.svg.commit(p);
     }
-    if (!wide.empty()) {
-        double h = path.width / 2;
-        g.ext.add(Vec2{wide.min_x - h, wide.min_y - h});
-        g.ext.add(Vec2{wide.max_x + h, wide.max_y + h});
-    }
-    if (!path.ends) return g.svg.size() - before;
-    path_end(g.svg, path.fill, path.style.colour, path.width);
-    return end_shape(g, before);
+    pen_ = pen;
+    start_ = start;
 }
 
 std::size_t SvgBackend::draw_conic(const ConicArc& k) {

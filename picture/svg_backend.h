@@ -47,6 +47,8 @@ private:
     }
     // A shape starts, and ends: taken back when it came out not finite.
     void begin_shape(Group& g);
+    template <bool kWide>
+    void path_ops(Group& g, const Path& path, geometry::Extents& wide);
     std::size_t end_shape(Group& g, std::size_t since);
 
     void check(geometry::Vec2 q) { finite_ = finite_ && std::isfinite(q.x) && std::isfinite(q.y); }

@@ -11,8 +11,8 @@ namespace dxf::modern {
 
 namespace {
 
+template <bool kWidths>
 bool add_lwpolyline(Collector& c, const Group& g, Fault& f);
-bool add_lwpolyline_widths(Collector& c, const Group& g, Fault& f);
 bool finish_lwpolyline(Collector& c, Fault& f);
 bool add_spline(Collector& c, const Group& g, Fault& f);
 bool add_mtext(Collector& c, const Group& g, Fault& f);
@@ -32,13 +32,13 @@ namespace {
 // out: a SPLINE without its rule keeps its last point as any kind does.
 constexpr Collector::Rule kRules[] = {
     {nullptr, nullptr},                        // none: every group alike, no check at the end
-    {add_lwpolyline, finish_lwpolyline},       // lwpolyline
+    {add_lwpolyline<false>, finish_lwpolyline},  // lwpolyline
     {add_spline, no_check},                    // spline
     {add_mtext, no_check},                     // mtext
     {add_leader, no_check},                    // leader
 };
 static_assert(std::size(kRules) == static_cast<std::size_t>(CollectorRule::leader) + 1);
-constexpr Collector::Rule kLwpolylineWidths = {add_lwpolyline_widths, finish_lwpolyline};
+constexpr Collector::Rule kLwpolylineWidths = {add_lwpolyline<true>, finish_lwpolyline};
 static_assert(std::size(kRules) <= sizeof(Collector::rules) / sizeof(Collector::rules[0]));
 
 void set_real(Record& e, int code, double v) {
@@ -85,11 +85,14 @@ void reset(Record& e) {
     e.present[0] = e.present[1] = e.defaulted[0] = e.defaulted[1] = 0;
 }
 
+// With kWidths, each vertex's widths too.
+template <bool kWidths>
 bool add_lwpolyline(Collector& c, const Group& g, Fault& f) {
     Record& e = c.rec;
     switch (g.code) {
     case 10:
         e.vertices.push_back(Vertex{g.real});
+        if constexpr (kWidths) e.widths.push_back(Widths{});
         return true;
     case 20:
     case 40:
@@ -115,16 +118,10 @@ bool add_lwpolyline(Collector& c, const Group& g, Fault& f) {
         e.vertices.back().y = g.real;
     else if (g.code == 42)
         e.vertices.back().bulge = g.real;
-    return true;
-}
-
-// The same, with each vertex's widths.
-bool add_lwpolyline_widths(Collector& c, const Group& g, Fault& f) {
-    if (!add_lwpolyline(c, g, f)) return false;
-    Record& e = c.rec;
-    if (g.code == 10) e.widths.push_back(Widths{});
-    else if (g.code == 40 && !e.widths.empty()) e.widths.back().start = g.real;
-    else if (g.code == 41 && !e.widths.empty()) e.widths.back().end = g.real;
+    else if constexpr (kWidths) {
+        if (g.code == 40) e.widths.back().start = g.real;
+        else if (g.code == 41) e.widths.back().end = g.real;
+    }
     return true;
 }
 
