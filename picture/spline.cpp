@@ -44,7 +44,7 @@ SplinePath::H SplinePath::blossom(std::size_t span, const double* args) const {
 // A piece of the degree's Bezier points as chords: it lies in the hull of
 // its points (its weights are positive), so once they all lie within the
 // tolerance of the chord between its ends, so does the curve.
-void SplinePath::chords(Builder& b, const H* q, int depth) const {
+void SplinePath::chords(Builder& b, const H* q, int depth) {
     const int p = degree_;
     Vec3 a = place(q[0].x, q[0].y, q[0].z, q[0].w), e = place(q[p].x, q[p].y, q[p].z, q[p].w);
     bool flat = true;
@@ -52,10 +52,11 @@ void SplinePath::chords(Builder& b, const H* q, int depth) const {
         double d = distance_to_chord(place(q[j].x, q[j].y, q[j].z, q[j].w), a, e);
         flat = d <= tolerance_ || std::isnan(d);  // what overflowed is not drawn anyway
     }
-    if (flat || depth == kMaxHalvings) {
+    if (flat || depth == kMaxHalvings || chords_left_ == 0) {
         b.line(e);
         return;
     }
+    --chords_left_;
     // Halved by de Casteljau's steps.
     H t[kMaxDegree + 1], left[kMaxDegree + 1], right[kMaxDegree + 1];
     for (int k = 0; k <= p; ++k) t[k] = q[k];

@@ -25,9 +25,18 @@ public:
     // pixels across), and at most kMaxHalvings times (1024 chords).
     static constexpr double kFlatness = 5e-5;
     static constexpr int kMaxHalvings = 10;
+    // The halvings, each of which adds a chord, that all the splines of
+    // one drawing make at most: past them, what is left of each piece is
+    // one chord, so that splines crafted to need the most chords for every
+    // span cannot fill memory (4 Mi chords are some 100 MB of document).
+    static constexpr std::size_t kChordBudget = std::size_t{1} << 22;
 
-    // Adds the curve of the degree, control points, knots and weights (none
-    // for a non-rational spline) to the path that the builder began last,
+    // One for each drawing, with its splines' budget of halvings.
+    explicit SplinePath(std::size_t budget = kChordBudget) : chords_left_(budget) {}
+
+    // Adds the curve
+    // of the degree, control points, knots and weights (none for a
+    // non-rational spline) to the path that the builder began last,
     // from a move to its first point; false, with nothing added, when they
     // give no curve: a degree out of 1 to kMaxDegree, fewer control points
     // than the degree and one, a number of knots other than their sum and
@@ -41,13 +50,14 @@ private:
         double x, y, z, w;
     };
     H blossom(std::size_t span, const double* args) const;
-    void chords(Builder& b, const H* piece, int depth) const;
+    void chords(Builder& b, const H* piece, int depth);
     bool conic(Builder& b, const H* piece) const;
 
     std::vector<H> points_;
     const double* knots_ = nullptr;
     int degree_ = 0;
     double tolerance_ = 0.0;
+    std::size_t chords_left_;  // the drawing's halvings left
 };
 
 }  // namespace dxf::picture

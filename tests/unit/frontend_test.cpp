@@ -407,6 +407,38 @@ TEST(Frontend, SplinesOtherwiseAreChordsCloseToTheirCurve) {
     }
 }
 
+TEST(Frontend, SplinesHalveTheirPiecesWithinTheDrawingsBudget) {
+    // Hyperbolas, each piece of which takes several chords: once the
+    // budget is spent, every piece left is one chord, or a few for the
+    // halvings begun.
+    std::vector<double> knots = {0, 0, 0}, weights, points;
+    const int spans = 20;
+    for (int i = 1; i < spans; ++i) knots.insert(knots.end(), {1.0 * i, 1.0 * i});
+    knots.insert(knots.end(), {1.0 * spans, 1.0 * spans, 1.0 * spans});
+    for (int i = 0; i < spans; ++i) {
+        weights.insert(weights.end(), {1, 30});
+        points.insert(points.end(), {2.0 * i, 0, 2.0 * i + 1, 1});
+    }
+    weights.push_back(1);
+    points.insert(points.end(), {2.0 * spans, 0});
+    std::vector<modern::Point> ps;
+    for (std::size_t i = 0; i < points.size(); i += 2) ps.push_back({points[i], points[i + 1], 0.0});
+    auto chords = [&](std::size_t budget) {
+        Sketch k(true);
+        Builder b{&k, 0, kAciByLayer};
+        SplinePath spline(budget);
+        b.item(ItemKind::path);
+        EXPECT_TRUE(spline.add(b, 2, ps, knots, weights));
+        b.end_path();
+        return k.ops.size() - 1;
+    };
+    std::size_t all = chords(SplinePath::kChordBudget), some = chords(40);
+    EXPECT_GT(all, 5u * spans);
+    EXPECT_LT(some, all);
+    EXPECT_GE(some, 40u + spans);
+    EXPECT_LE(some, 40u + spans * (1 + SplinePath::kMaxHalvings));
+}
+
 TEST(Frontend, SplineOfManyPointsIsOneCurveOfManySpans) {
     Dxf d;
     std::vector<double> knots = {0, 0, 0}, points;
