@@ -40,8 +40,8 @@ void PolylinePath::begin(const PolylineHead& head, Builder b) {
 }
 
 // The segment from the last point to `to`, by the last point's bulge and
-// widths; a straight one that closes the path is left to the close.
-void PolylinePath::segment(Vec2 to, bool closing) {
+// widths.
+void PolylinePath::segment(Vec2 to) {
     double w0 = width_of(last_start_), w1 = width_of(last_end_);
     bool moves = last_.x != to.x || last_.y != to.y;
     if (w0 != w1 && moves) {
@@ -50,11 +50,8 @@ void PolylinePath::segment(Vec2 to, bool closing) {
         return;
     }
     double w = moves || !run_open_ ? w0 : run_width_;
-    if (!run_open_ || w != run_width_) {
-        closing = false;
-        start_run(w);
-    }
-    bulge_segment(b_, ocs_, last_, last_bulge_, to, head_.elevation, closing);
+    if (!run_open_ || w != run_width_) start_run(w);
+    bulge_segment(b_, ocs_, last_, last_bulge_, to, head_.elevation, false);
     ++run_segments_;
 }
 
@@ -65,7 +62,6 @@ void PolylinePath::start_run(double width) {
     if (run_open_ && run_segments_ == 0) {
         k.ops.resize(k.items.back().ops);
         k.num.resize(k.items.back().num);
-        k.items.back().kind = ItemKind::path;
     } else {
         end_run();
         b_.item(ItemKind::path);
@@ -176,7 +172,7 @@ void PolylinePath::vertex(const PolylineVertex& v) {
                 bulge_segment(b_, ocs_, last_, last_bulge_, q, head_.elevation, false);
                 ++run_segments_;
             } else {
-                segment(q, false);
+                segment(q);
             }
         } else {
             b_.line(p);
@@ -227,7 +223,7 @@ void PolylinePath::end() {
             bulge_segment(b_, ocs_, last_, last_bulge_, first_, head_.elevation, true);
             b_.close();
         } else {
-            segment(first_, false);
+            segment(first_);
         }
         break;
     case Form::space:

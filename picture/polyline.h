@@ -80,7 +80,7 @@ private:
     double run_width_ = 0.0;
     std::size_t run_segments_ = 0;
 
-    void segment(Vec2 to, bool closing);
+    void segment(Vec2 to);
     void start_run(double width);
     void end_run();
     void outline(Vec2 a, double bulge, Vec2 to, double w0, double w1);
