@@ -661,9 +661,9 @@ struct Frontend::Drawing {
     }
 
     // Its vertices joined, straight, and where 71 asks for one (it does
-    // without it), a closed filled arrowhead with its tip at the first,
-    // pointing away from the next vertex elsewhere: a third as wide as it
-    // is long, in the plane of its normal.
+    // without it), a closed filled arrowhead with its tip at the first
+    // vertex, pointing away from the first later vertex that lies elsewhere:
+    // a third as wide as it is long, in the plane of its normal.
     void leader(Builder& b, const Record& e) {
         const auto& vs = e.leader_vertices;
         if (vs.size() < 2) return;
@@ -694,7 +694,8 @@ struct Frontend::Drawing {
         if (!cp.empty()) {
             std::size_t n = cp.size(), knots = e.knots.size();
             // Without its 71, the degree that its knots imply.
-            int degree = e.has(71) ? e.integer[71] : knots > n ? static_cast<int>(std::min<std::size_t>(knots - n - 1, 1 << 16)) : 0;
+            int degree = e.integer[71];
+            if (!e.has(71)) degree = knots > n ? static_cast<int>(std::min<std::size_t>(knots - n - 1, 1 << 16)) : 0;
             b.item(ItemKind::path);
             bool drawn = spline.add(b, degree, {cp.begin(), n}, {e.knots.begin(), knots},
                                     {e.weights.begin(), e.weights.size()});
@@ -819,7 +820,8 @@ struct Frontend::Drawing {
                     break;
                 }
             }
-            drawn += out.draw_path(Path{style, fill, ops.subspan(from, to - from), placed.data(), from == 0, to == ops.size(), width});
+            Path piece{style, fill, ops.subspan(from, to - from), placed.data(), from == 0, to == ops.size(), width};
+            drawn += out.draw_path(piece);
             from = to;
         } while (from < ops.size());
         return drawn;
@@ -948,7 +950,8 @@ Frontend::~Frontend() = default;
 void Frontend::begin(TextDecoder& decoder) { d_->decoder = &decoder; }
 
 // A LEADER's arrowhead is $DIMASZ long (2.5 without it), scaled by
-// $DIMSCALE, whose 0 (scaled by the viewport) is taken as 1.
+// $DIMSCALE, whose 0 (scaled by the viewport) or a negative one is taken
+// as 1.
 void Frontend::header(const modern::Header& h) {
     double size = h.has_dimasz ? h.dimasz : 2.5;
     double scale = h.has_dimscale && h.dimscale > 0.0 ? h.dimscale : 1.0;
