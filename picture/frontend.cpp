@@ -686,9 +686,10 @@ struct Frontend::Drawing {
         b.end_path();
     }
 
-    // Its curve from its control points; through its fit points when it
-    // has none or they give no curve, else along its control polygon,
-    // closed by 70 & 1.
+    // Its curve from its control points; where it has none or they give no
+    // curve, the cubic curve through its fit points, with its tangents (12,
+    // 13) where it has them, closed by 70 & 1; else straight through its
+    // points.
     void spline_entity(Builder& b, const Record& e) {
         const auto& cp = e.control_points;
         if (!cp.empty()) {
@@ -699,6 +700,15 @@ struct Frontend::Drawing {
             b.item(ItemKind::path);
             bool drawn = spline.add(b, degree, {cp.begin(), n}, {e.knots.begin(), knots},
                                     {e.weights.begin(), e.weights.size()});
+            b.end_path();
+            if (drawn) return;
+        }
+        const auto& fit = e.fit_points;
+        if (fit.size() >= 2) {
+            Vec3 start = point_of(e, 12), end = point_of(e, 13);
+            b.item(ItemKind::path);
+            bool drawn = spline.add_through(b, {fit.begin(), fit.size()}, e.has(12) ? &start : nullptr,
+                                            e.has(13) ? &end : nullptr, e.integer[70] & 1);
             b.end_path();
             if (drawn) return;
         }

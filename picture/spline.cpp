@@ -182,4 +182,84 @@ bool SplinePath::add(Builder& b, int degree, std::span<const modern::Point> cont
     return true;
 }
 
+// A closed one ends at its first point, where without tangents of its
+// own both ends take the direction from the point before it to the one
+// after it. The slopes D of the curve at the fit points Q, each span i from Q[i] to
+// Q[i+1] over h[i] of the parameter, make it C2 where, at each inner point,
+// h[i] D[i-1] + 2 (h[i-1] + h[i]) D[i] + h[i-1] D[i+1]
+//     = 3 (h[i] (Q[i] - Q[i-1]) / h[i-1] + h[i-1] (Q[i+1] - Q[i]) / h[i]);
+// an end's slope is its tangent, of length 1 (the speed along the
+// chords), or with only two points 2 D[0] + D[1] = 3 (Q[1] - Q[0]) / h[0]
+// and its mirror (a second derivative of 0: the line between them).
+// The system is tridiagonal: solved by elimination in one pass each way.
+// Each span is then the Bezier curve Q[i], Q[i] + h D[i] / 3,
+// Q[i+1] - h D[i+1] / 3, Q[i+1].
+bool SplinePath::add_through(Builder& b, std::span<const modern::Point> fit, const Vec3* start, const Vec3* end,
+                             bool closed) {
+    fit_.clear();
+    for (const modern::Point& p : fit) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
+        Vec3 q{p.x, p.y, p.z};
+        // A point where the last one is adds nothing.
+        if (fit_.empty() || q.x != fit_.back().x || q.y != fit_.back().y || q.z != fit_.back().z) fit_.push_back(q);
+    }
+    if (fit_.size() < 2) return false;
+    if (closed && (fit_[0].x != fit_.back().x || fit_[0].y != fit_.back().y || fit_[0].z != fit_.back().z))
+        fit_.push_back(fit_[0]);
+    const std::size_t n = fit_.size();
+    chord_.resize(n - 1);
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        chord_[i] = geometry::length(fit_[i + 1] - fit_[i]);
+        if (!(chord_[i] > 0.0 && std::isfinite(chord_[i]))) return false;
+    }
+    Vec3 t0 = start ? geometry::unit(*start) : Vec3{}, t1 = end ? geometry::unit(*end) : Vec3{};
+    if (closed && !start && !end && n > 2) t0 = t1 = geometry::unit(fit_[1] - fit_[n - 2]);  // one tangent at the join
+    const std::vector<double>& h = chord_;
+    if (n > 2 && !start && !closed) {
+        // Without a tangent, an end takes the direction of the parabola
+        // through its three points (Bessel's end), at the speed along the
+        // chords.
+        Vec3 a = (fit_[1] - fit_[0]) * (1.0 / h[0]), c = (fit_[2] - fit_[1]) * (1.0 / h[1]);
+        t0 = geometry::unit(a * ((2 * h[0] + h[1]) / (h[0] + h[1])) - c * (h[0] / (h[0] + h[1])));
+    }
+    if (n > 2 && !end && !closed) {
+        Vec3 a = (fit_[n - 1] - fit_[n - 2]) * (1.0 / h[n - 2]), c = (fit_[n - 2] - fit_[n - 3]) * (1.0 / h[n - 3]);
+        double u = h[n - 2], v = h[n - 3];
+        t1 = geometry::unit(a * ((2 * u + v) / (u + v)) - c * (u / (u + v)));
+    }
+    bool clamp0 = t0.x != 0.0 || t0.y != 0.0 || t0.z != 0.0, clamp1 = t1.x != 0.0 || t1.y != 0.0 || t1.z != 0.0;
+    // Row i: sub[i] D[i-1] + diag[i] D[i] + sup[i] D[i+1] = rhs[i], sub
+    // and sup read from the chords as they are needed.
+    diag_.resize(n);
+    rhs_.resize(n);
+    slope_.resize(n);
+    auto sub = [&](std::size_t i) { return i == 0 ? 0.0 : i + 1 == n ? (clamp1 ? 0.0 : 1.0) : h[i]; };
+    auto sup = [&](std::size_t i) { return i + 1 == n ? 0.0 : i == 0 ? (clamp0 ? 0.0 : 1.0) : h[i - 1]; };
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i == 0) {
+            diag_[i] = clamp0 ? 1.0 : 2.0;
+            rhs_[i] = clamp0 ? t0 : (fit_[1] - fit_[0]) * (3.0 / h[0]);
+        } else if (i + 1 == n) {
+            diag_[i] = clamp1 ? 1.0 : 2.0;
+            rhs_[i] = clamp1 ? t1 : (fit_[i] - fit_[i - 1]) * (3.0 / h[i - 1]);
+        } else {
+            diag_[i] = 2.0 * (h[i - 1] + h[i]);
+            rhs_[i] = ((fit_[i] - fit_[i - 1]) * (h[i] / h[i - 1]) + (fit_[i + 1] - fit_[i]) * (h[i - 1] / h[i])) * 3.0;
+        }
+    }
+    // Forward elimination (the system is diagonally dominant), then back
+    // substitution.
+    for (std::size_t i = 1; i < n; ++i) {
+        double f = sub(i) / diag_[i - 1];
+        diag_[i] -= f * sup(i - 1);
+        rhs_[i] = rhs_[i] - rhs_[i - 1] * f;
+    }
+    slope_[n - 1] = rhs_[n - 1] * (1.0 / diag_[n - 1]);
+    for (std::size_t i = n - 1; i-- > 0;) slope_[i] = (rhs_[i] - slope_[i + 1] * sup(i)) * (1.0 / diag_[i]);
+    b.move(fit_[0]);
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        b.cubic(fit_[i] + slope_[i] * (h[i] / 3.0), fit_[i + 1] - slope_[i + 1] * (h[i] / 3.0), fit_[i + 1]);
+    return true;
+}
+
 }  // namespace dxf::picture

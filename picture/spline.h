@@ -45,6 +45,17 @@ public:
     bool add(Builder& b, int degree, std::span<const modern::Point> control, std::span<const double> knots,
              std::span<const double> weights);
 
+    // Adds the cubic curve through the fit points (two or more) to the path
+    // that the builder began last, as add does: parametrised by the
+    // lengths of the chords between them, its second derivative continuous,
+    // its ends along the tangents given (a direction, or null for the
+    // direction of the parabola through the end's three points), back to
+    // its first point when closed;
+    // false, with nothing added, when fewer than two of its points differ
+    // or a value is not finite.
+    bool add_through(Builder& b, std::span<const modern::Point> fit, const Vec3* start, const Vec3* end,
+                     bool closed);
+
 private:
     struct H {  // a point in homogeneous coordinates: its place times its weight, and the weight
         double x, y, z, w;
@@ -54,6 +65,8 @@ private:
     bool conic(Builder& b, const H* piece) const;
 
     std::vector<H> points_;
+    std::vector<Vec3> fit_, slope_, rhs_;
+    std::vector<double> chord_, diag_;
     const double* knots_ = nullptr;
     int degree_ = 0;
     double tolerance_ = 0.0;

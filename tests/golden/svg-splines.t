@@ -4,8 +4,10 @@ as lines; a circle written as four rational quadratic spans as its four
 quarter arcs; the view box holds the curve, not its control points (the
 cubic reaches 7.5 where its control points reach 10). One whose knots do not
 match its control points is drawn along its control polygon; one with
-fit points and no control points straight through them, closed by 70 &
-1.
+fit points and no control points as the cubic curve through them, a
+Bezier curve from each to the next, its ends in the directions of the
+parabolas through their three points, closed by 70 & 1 (back to its first
+point, its tangent there along the points around it).
 === args
 --svg
 in
@@ -348,7 +350,7 @@ EOF
 <path d="M40 0L45 -5" vector-effect="non-scaling-stroke"/>
 <path d="M50 0L50 -5L55 -5L55 0" vector-effect="non-scaling-stroke"/>
 <path d="M90 0A10 10 0 0 0 80 -10A10 10 0 0 0 70 0A10 10 0 0 0 80 10A10 10 0 0 0 90 0" vector-effect="non-scaling-stroke"/>
-<path d="M60 0L65 -5L70 0Z" vector-effect="non-scaling-stroke"/>
+<path d="M60 0C58.3333333 -1.66666667 61.9460042 -4.96143154 65 -5C68.0539958 -5.03856846 70.5493167 -1.8209405 70 0C69.2231489 2.57519876 62.3570226 2.3570226 60 0" vector-effect="non-scaling-stroke"/>
 </g>
 </svg>
 

@@ -308,19 +308,46 @@ TEST(Frontend, SplinesAreTheBezierCurvesOfTheirSpans) {
 }
 
 TEST(Frontend, SplinesWithoutACurveGoThroughTheirFitPoints) {
-    // Fit points are drawn only where the control points give no curve;
-    // then straight, closed by 70 & 1.
+    // Fit points are drawn only where the control points give no curve:
+    // then as the cubic curve through them, one Bezier curve from each to
+    // the next, back to the first when closed (70 & 1).
     Dxf d;
     d.spline(3, {0, 0, 0, 0, 1, 1, 1, 1}, {}, {0, 0, 1, 2, 3, 2, 4, 0}).g(11, 9.0).g(21, 9.0).g(11, 8.0).g(21, 8.0);
-    d.spline(3, {0, 1}, {}, {0, 0, 1, 2, 3, 2, 4, 0}).g(70, "1").g(11, 9.0).g(21, 9.0).g(11, 8.0).g(21, 8.0);
-    d.g(0, "SPLINE").g(71, "3").g(11, 1.0).g(21, 1.0).g(11, 2.0).g(21, 1.0).g(11, 2.0).g(21, 2.0);
+    d.spline(3, {0, 1}, {}, {0, 0, 1, 2, 3, 2, 4, 0}).g(70, "1").g(11, 0.0).g(21, 0.0).g(11, 4.0).g(21, 0.0);
+    d.g(11, 4.0).g(21, 3.0);
+    d.g(0, "SPLINE").g(71, "3").g(11, 1.0).g(21, 1.0).g(11, 2.0).g(21, 1.0).g(11, 2.0).g(21, 1.0).g(11, 2.0).g(21, 2.0);
+    d.g(0, "SPLINE").g(11, 0.0).g(21, 0.0).g(11, 1.0).g(21, 1.0).g(11, 3.0).g(21, 3.0);
+    d.g(0, "SPLINE").g(12, 0.0).g(22, 5.0).g(13, 2.0).g(23, 0.0).g(11, 0.0).g(21, 0.0).g(11, 4.0).g(21, 4.0);
+    d.g(0, "SPLINE").g(11, 5.0).g(21, 5.0).g(11, 5.0).g(21, 5.0);
     Recorder r;
     draw(r, in_entities(d));
-    EXPECT_EQ(r.rec.texts(), (Strings{
-                                 "path 0 BYLAYER M 0 0 C 1 2 3 2 4 0",
-                                 "path 0 BYLAYER M 9 9 L 8 8 Z",
-                                 "path 0 BYLAYER M 1 1 L 2 1 L 2 2",
-                             }));
+    const auto& shapes = r.rec.shapes;
+    ASSERT_EQ(shapes.size(), 6u);
+    EXPECT_EQ(r.rec.text(shapes[0]), "path 0 BYLAYER M 0 0 C 1 2 3 2 4 0");
+    // Each curve ends at its fit points, the repeated one once.
+    auto ends = [](const RecordingBackend::Shape& s) {
+        std::vector<double> out = {s.num[0], s.num[1]};
+        for (std::size_t i = 0; i + 1 < s.ops.size(); ++i) {
+            EXPECT_EQ(s.ops[i + 1], Op::cubic);
+            out.insert(out.end(), {s.num[2 + 6 * i + 4], s.num[2 + 6 * i + 5]});
+        }
+        return out;
+    };
+    EXPECT_EQ(ends(shapes[1]), (std::vector<double>{0, 0, 4, 0, 4, 3, 0, 0}));
+    EXPECT_EQ(ends(shapes[2]), (std::vector<double>{1, 1, 2, 1, 2, 2}));
+    // Points on a line give a curve along it.
+    ASSERT_EQ(shapes[3].ops.size(), 3u);
+    for (std::size_t i = 0; i < shapes[3].num.size(); i += 2) EXPECT_NEAR(shapes[3].num[i], shapes[3].num[i + 1], 1e-12);
+    // Its tangents (12, 13) set the directions of its ends.
+    const auto& n = shapes[4].num;
+    ASSERT_EQ(n.size(), 8u);
+    EXPECT_EQ(n[2], 0.0);
+    EXPECT_GT(n[3], 0.0);
+    EXPECT_GT(n[4], 0.0);
+    EXPECT_LT(n[4], 4.0);
+    EXPECT_EQ(n[5], 4.0);
+    // A point and itself: straight, as before.
+    EXPECT_EQ(r.rec.text(shapes[5]), "path 0 BYLAYER M 5 5 L 5 5");
 }
 
 TEST(Frontend, SplinesInABlockArePlacedPointByPoint) {
