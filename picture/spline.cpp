@@ -257,6 +257,10 @@ bool SplinePath::add_through(Builder& b, std::span<const modern::Point> fit, con
     slope_[n - 1] = rhs_[n - 1] * (1.0 / diag_[n - 1]);
     for (std::size_t i = n - 1; i-- > 0;) slope_[i] = (rhs_[i] - slope_[i + 1] * sup(i)) * (1.0 / diag_[i]);
     b.move(fit_[0]);
+    if (n == 2 && !clamp0 && !clamp1) {
+        b.line(fit_[1]);  // the curve through two points alone is their line
+        return true;
+    }
     for (std::size_t i = 0; i + 1 < n; ++i)
         b.cubic(fit_[i] + slope_[i] * (h[i] / 3.0), fit_[i + 1] - slope_[i + 1] * (h[i] / 3.0), fit_[i + 1]);
     return true;

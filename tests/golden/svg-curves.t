@@ -3,9 +3,10 @@ degrees too, and one whose angles are equal is a whole circle; an arc of
 more than half a turn is drawn in two halves. An ELLIPSE from its centre,
 its major axis (11, 21, 31) and ratio (40), whole or between its
 parameters (41, 42), turned by its axis; an end parameter of a whole turn
-written short of or past 2 pi is a whole turn. A SPLINE through its fit
-points when it has them, else along its control polygon, closed by 70 &
-1.
+written short of or past 2 pi is a whole turn. A SPLINE whose control
+points give no curve (these have no knots) through its fit points when it
+has them (two: their line), else along its control polygon, closed by 70
+& 1.
 === args
 --svg
 in
