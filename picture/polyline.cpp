@@ -12,6 +12,18 @@ namespace {
 // A width as drawn: what is not positive is none.
 double width_of(double w) { return w > 0.0 ? w : 0.0; }
 
+// The directions of a segment from a to b at its ends: its chord turned
+// by half the arc's angle, back at its start and on at its end.
+void directions(Vec2 a, double bulge, Vec2 b, Vec2& start, Vec2& end) {
+    double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+    dx /= len;
+    dy /= len;
+    double half = std::fabs(bulge) < kLeastBulge ? 0.0 : 2.0 * std::atan(bulge);
+    double c = std::cos(half), s = std::sin(half);
+    start = {dx * c + dy * s, dy * c - dx * s};
+    end = {dx * c - dy * s, dy * c + dx * s};
+}
+
 }  // namespace
 
 VertexRole role_of(Form form, modern::VertexRole role, int flags) {
@@ -37,6 +49,7 @@ void PolylinePath::begin(const PolylineHead& head, Builder b) {
     one_run_ = true;
     run_width_ = 0.0;
     run_segments_ = 0;
+    before_width_ = first_width_ = 0.0;
 }
 
 // The segment from the last point to `to`, by the last point's bulge and
@@ -44,6 +57,17 @@ void PolylinePath::begin(const PolylineHead& head, Builder b) {
 void PolylinePath::segment(Vec2 to) {
     double w0 = width_of(last_start_), w1 = width_of(last_end_);
     bool moves = last_.x != to.x || last_.y != to.y;
+    if (moves && before_width_ > 0.0 && w0 > 0.0 && (w0 != w1 || !run_open_ || w0 != run_width_)) {
+        // Another item begins where a wide one ends.
+        end_run();
+        run_open_ = false;
+        corner(before_, before_bulge_, before_width_, last_, last_bulge_, to, w0);
+    }
+    if (moves) {
+        before_ = last_;
+        before_bulge_ = last_bulge_;
+        before_width_ = w1;
+    }
     if (w0 != w1 && moves) {
         end_run();
         outline(last_, last_bulge_, to, w0, w1);
@@ -76,6 +100,36 @@ void PolylinePath::start_run(double width) {
 
 // Ended by its count of operations alone: the frontend may have handed
 // on and dropped those of a long one already.
+// The corner at `at` between the segment that ends there, w_in wide, and
+// the one that starts there, w_out wide: the triangle between their outer
+// sides' ends and `at`, and the point where those sides meet where it lies
+// within 4 half widths of `at`, as SVG's limit of a mitre.
+void PolylinePath::corner(Vec2 from, double bulge_in, double w_in, Vec2 at, double bulge_out, Vec2 to,
+                          double w_out) {
+    Vec2 unused, d_in, d_out;
+    directions(from, bulge_in, at, unused, d_in);
+    directions(at, bulge_out, to, d_out, unused);
+    double turn = d_in.x * d_out.y - d_in.y * d_out.x;
+    if (!(std::fabs(turn) > 1e-9)) return;
+    // The outer side is on the right of a turn to the left.
+    double side = turn > 0.0 ? -1.0 : 1.0;
+    Vec2 p{at.x - d_in.y * side * w_in / 2, at.y + d_in.x * side * w_in / 2};
+    Vec2 q{at.x - d_out.y * side * w_out / 2, at.y + d_out.x * side * w_out / 2};
+    double z = head_.elevation;
+    b_.item(ItemKind::fill);
+    one_run_ = false;
+    b_.move(ocs_.point({at.x, at.y, z}));
+    b_.line(ocs_.point({p.x, p.y, z}));
+    double s = ((q.x - p.x) * d_out.y - (q.y - p.y) * d_out.x) / turn;
+    Vec2 m{p.x + d_in.x * s, p.y + d_in.y * s};
+    double limit = 2.0 * (w_in > w_out ? w_in : w_out);
+    if (s > 0.0 && std::hypot(m.x - at.x, m.y - at.y) <= limit) b_.line(ocs_.point({m.x, m.y, z}));
+    b_.line(ocs_.point({q.x, q.y, z}));
+    b_.close();
+    Item& it = b_.k->items.back();
+    it.op_count = static_cast<std::uint32_t>(b_.k->ops.size() - it.ops);
+}
+
 void PolylinePath::end_run() {
     if (!run_open_ || run_segments_ == 0) return;
     Item& s = b_.k->items.back();
@@ -167,10 +221,20 @@ void PolylinePath::vertex(const PolylineVertex& v) {
                 b_.k->items.back().width = run_width_;
             }
         } else if (plane) {
+            if (count_ == 2) {
+                second_ = q;
+                first_bulge_ = last_bulge_;
+                first_width_ = width_of(last_start_);
+            }
             if (run_open_ && width_of(last_start_) == run_width_ && width_of(last_end_) == run_width_) {
                 // On in the path of the same width, as most are.
                 bulge_segment(b_, ocs_, last_, last_bulge_, q, head_.elevation, false);
                 ++run_segments_;
+                if (run_width_ > 0.0 && (last_.x != q.x || last_.y != q.y)) {
+                    before_ = last_;
+                    before_bulge_ = last_bulge_;
+                }
+                before_width_ = run_width_;
             } else {
                 segment(q);
             }
@@ -224,6 +288,12 @@ void PolylinePath::end() {
             b_.close();
         } else {
             segment(first_);
+            // And where it meets the first segment.
+            if (count_ > 1 && before_width_ > 0.0 && first_width_ > 0.0 && (last_.x != first_.x || last_.y != first_.y)) {
+                end_run();
+                run_open_ = false;
+                corner(last_, last_bulge_, before_width_, first_, first_bulge_, second_, first_width_);
+            }
         }
         break;
     case Form::space:

@@ -46,8 +46,10 @@ struct PolylineVertex {
 // A plane polyline's segments are drawn by their widths: each run of
 // segments of one width as one stroked path of that width (a hairline
 // where it is 0), each segment whose width changes along it as a filled
-// outline of its own. So a polyline is one path, or several items, the
-// last of which is left to its caller to end.
+// outline of its own, and where two wide segments of different items meet,
+// the corner between their outer sides filled, mitred as a stroke's
+// corner is. So a polyline is one path, or several items, the last of
+// which is left to its caller to end.
 
 // What the picture draws of a VERTEX in a polyline of the form, by the role
 // the reading settled and its flags (70): a polyface mesh's faces as faces,
@@ -80,7 +82,13 @@ private:
     double run_width_ = 0.0;
     std::size_t run_segments_ = 0;
 
+    // The segment before the last point, where it was wide (its end's
+    // width), and the first one (its start's): where wide segments meet.
+    Vec2 before_, second_;
+    double before_bulge_ = 0.0, before_width_ = 0.0, first_bulge_ = 0.0, first_width_ = 0.0;
+
     void segment(Vec2 to);
+    void corner(Vec2 from, double bulge_in, double w_in, Vec2 at, double bulge_out, Vec2 to, double w_out);
     void start_run(double width);
     void end_run();
     void outline(Vec2 a, double bulge, Vec2 to, double w0, double w1);

@@ -554,7 +554,9 @@ TEST(Frontend, WidthsInABlockAreScaledAndALongPolylineOfThemComesAsInABlock) {
     const auto& shapes = r.rec.shapes;
     ASSERT_EQ(shapes.size() % 3, 0u);
     std::size_t n = shapes.size() / 3;
-    ASSERT_EQ(n, 7u);  // w=1, an outline, w=1, w=2, w=1 to the next outline, an outline, w=1
+    // w=1, an outline from 0, its corner with w=1, w=1, a corner, w=2, a
+    // corner, w=1, an outline from 0, its corner with w=1, w=1.
+    ASSERT_EQ(n, 11u);
     for (std::size_t i = 0; i < n; ++i) {
         EXPECT_EQ(r.rec.text(shapes[i]), r.rec.text(shapes[n + i]));
         EXPECT_EQ(shapes[2 * n + i].width, 2 * shapes[i].width);
@@ -562,6 +564,29 @@ TEST(Frontend, WidthsInABlockAreScaledAndALongPolylineOfThemComesAsInABlock) {
     EXPECT_GT(shapes[0].pieces, 1);
     EXPECT_EQ(shapes[0].width, 1.0);
     EXPECT_EQ(shapes[1].kind, RecordingBackend::Shape::Kind::fill);
+    EXPECT_EQ(shapes[2].kind, RecordingBackend::Shape::Kind::fill);
+}
+
+TEST(Frontend, WideSegmentsOfTwoItemsMeetAtAFilledCorner) {
+    // A stroke 2 wide, then an outline from 2 to 0 turning left: the
+    // corner between their right-hand sides is filled, mitred; a closed
+    // one's first and last segments meet so too. None meets a hairline.
+    Dxf d;
+    d.g(0, "LWPOLYLINE").g(10, 0.0).g(20, 0.0).g(40, 2.0).g(41, 2.0).g(10, 10.0).g(20, 0.0).g(40, 2.0).g(41, 0.0);
+    d.g(10, 10.0).g(20, 10.0);
+    d.g(0, "LWPOLYLINE").g(70, "1").g(10, 0.0).g(20, 0.0).g(40, 2.0).g(41, 2.0).g(10, 10.0).g(20, 0.0);
+    d.g(40, 2.0).g(41, 2.0).g(10, 10.0).g(20, 10.0).g(40, 4.0).g(41, 4.0);
+    Recorder r;
+    draw(r, in_entities(d));
+    EXPECT_EQ(r.rec.texts(), (Strings{
+                                 "path 0 BYLAYER w=2 M 0 0 L 10 0",
+                                 "fill 0 BYLAYER M 10 0 L 10 -1 L 11 -1 L 11 0 Z",
+                                 "fill 0 BYLAYER M 9 0 L 10 10 L 10 10 L 11 0 Z",
+                                 "path 0 BYLAYER w=2 M 0 0 L 10 0 L 10 10",
+                                 "fill 0 BYLAYER M 10 10 L 11 10 L 11 13.8284271 L 8.58578644 11.4142136 Z",
+                                 "path 0 BYLAYER w=4 M 10 10 L 0 0",
+                                 "fill 0 BYLAYER M 0 0 L -1.41421356 1.41421356 L -3.82842712 -1 L 0 -1 Z",
+                             }));
 }
 
 TEST(Frontend, LeaderIsItsVerticesAndAnArrowhead) {
