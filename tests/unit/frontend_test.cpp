@@ -337,7 +337,8 @@ TEST(Frontend, SplinesWithoutACurveGoThroughTheirFitPoints) {
     EXPECT_EQ(ends(shapes[2]), (std::vector<double>{1, 1, 2, 1, 2, 2}));
     // Points on a line give a curve along it.
     ASSERT_EQ(shapes[3].ops.size(), 3u);
-    for (std::size_t i = 0; i < shapes[3].num.size(); i += 2) EXPECT_NEAR(shapes[3].num[i], shapes[3].num[i + 1], 1e-12);
+    const auto& line = shapes[3].num;
+    for (std::size_t i = 0; i < line.size(); i += 2) EXPECT_NEAR(line[i], line[i + 1], 1e-12);
     // Its tangents (12, 13) set the directions of its ends.
     const auto& n = shapes[4].num;
     ASSERT_EQ(n.size(), 8u);
