@@ -549,8 +549,9 @@ struct Frontend::Drawing {
         text_item(b, point_of(e, 10), dir * height, up * height, static_cast<Anchor>(attach % 3), first, step);
     }
 
-    // Its segments' widths are its vertices' (40, 41) where any is given,
-    // else its constant width (43) for all.
+    // Its segments' widths are its constant width (43) where it is not 0,
+    // as CAD programs draw it, whatever its vertices say, else its
+    // vertices' (40, 41).
     void lwpolyline(Builder& b, const Record& e) {
         const auto& vs = e.vertices;
         if (vs.empty()) return;
@@ -561,8 +562,8 @@ struct Frontend::Drawing {
         const auto& ws = e.widths;
         bool each = false;
         for (const modern::Widths& w : ws) each = each || w.start != 0.0 || w.end != 0.0;
-        double constant = e.real[43];
-        if (!each && !(constant > 0.0)) {
+        double constant = e.real[43] > 0.0 ? e.real[43] : 0.0;
+        if (!each && constant == 0.0) {
             // No width, as most have: one path, straight from the record.
             Affine ocs = ocs_to_world(h.normal);
             double z = h.elevation;
@@ -583,8 +584,8 @@ struct Frontend::Drawing {
             PolylineVertex v;
             v.at = {vs[i].x, vs[i].y, 0.0};
             v.bulge = vs[i].bulge;
-            v.start_width = each && i < ws.size() ? ws[i].start : constant;
-            v.end_width = each && i < ws.size() ? ws[i].end : constant;
+            v.start_width = constant > 0.0 || i >= ws.size() ? constant : ws[i].start;
+            v.end_width = constant > 0.0 || i >= ws.size() ? constant : ws[i].end;
             lw.vertex(v);
         }
         lw.end();

@@ -289,7 +289,8 @@ void PolylinePath::end() {
         } else {
             segment(first_);
             // And where it meets the first segment.
-            if (count_ > 1 && before_width_ > 0.0 && first_width_ > 0.0 && (last_.x != first_.x || last_.y != first_.y)) {
+            bool moves = last_.x != first_.x || last_.y != first_.y;
+            if (count_ > 1 && moves && before_width_ > 0.0 && first_width_ > 0.0) {
                 end_run();
                 run_open_ = false;
                 corner(last_, last_bulge_, before_width_, first_, first_bulge_, second_, first_width_);

@@ -1,6 +1,7 @@
 // A SPLINE's B-spline as Bezier pieces. Each control point's blossom is the
 // knots around it; the Bezier points of a span [a, b] are the blossom's
-// values at (a..a, b..b), by de Boor's steps with one argument each.
+// values at (a..a, b..b), by de Boor's steps with one argument each. A
+// SPLINE of fit points alone is the C2 cubic curve through them.
 #include "picture/spline.h"
 
 #include <cmath>
@@ -172,8 +173,7 @@ bool SplinePath::add(Builder& b, int degree, std::span<const modern::Point> cont
             if (!(degree == 2 && conic(b, piece))) chords(b, piece, 0);
         } else if (degree == 1) {
             b.line(at(1));
-        }
-        else if (degree == 2) {
+        } else if (degree == 2) {
             b.quad(at(1), at(2));
         } else {
             b.cubic(at(1), at(2), at(3));
@@ -184,8 +184,9 @@ bool SplinePath::add(Builder& b, int degree, std::span<const modern::Point> cont
 
 // A closed one ends at its first point, where without tangents of its
 // own both ends take the direction from the point before it to the one
-// after it. The slopes D of the curve at the fit points Q, each span i from Q[i] to
-// Q[i+1] over h[i] of the parameter, make it C2 where, at each inner point,
+// after it. The slopes D of the curve at the fit points Q, each span i
+// from Q[i] to Q[i+1] over h[i] of the parameter, make it C2 where, at
+// each inner point,
 // h[i] D[i-1] + 2 (h[i-1] + h[i]) D[i] + h[i-1] D[i+1]
 //     = 3 (h[i] (Q[i] - Q[i-1]) / h[i-1] + h[i-1] (Q[i+1] - Q[i]) / h[i]);
 // an end's slope is its tangent, of length 1 (the speed along the

@@ -3,7 +3,8 @@
 // exact where a path can hold it (a line, SVG's quadratic and cubic
 // curves, an arc of an ellipse for a rational quadratic piece) and
 // otherwise, for a rational spline or a degree above 3, chords close
-// enough that no reader can tell them from the curve.
+// enough that no reader can tell them from the curve; and the cubic curve
+// through a SPLINE's fit points, where it has no control points.
 #pragma once
 
 #include <cstddef>

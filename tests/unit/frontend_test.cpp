@@ -357,7 +357,8 @@ TEST(Frontend, SplinesWithoutACurveGoThroughTheirFitPoints) {
     EXPECT_EQ(ends(shapes[2]), (std::vector<double>{1, 1, 2, 1, 2, 2}));
     // Points on a line give a curve along it.
     ASSERT_EQ(shapes[3].ops.size(), 3u);
-    for (std::size_t i = 0; i < shapes[3].num.size(); i += 2) EXPECT_NEAR(shapes[3].num[i], shapes[3].num[i + 1], 1e-12);
+    const auto& line = shapes[3].num;
+    for (std::size_t i = 0; i < line.size(); i += 2) EXPECT_NEAR(line[i], line[i + 1], 1e-12);
     // Its tangents (12, 13) set the directions of its ends.
     const auto& n = shapes[4].num;
     ASSERT_EQ(n.size(), 8u);
@@ -501,25 +502,27 @@ TEST(Frontend, SplineOfManyPointsIsOneCurveOfManySpans) {
 }
 
 TEST(Frontend, PolylineWidthsAreWideStrokesOrOutlines) {
-    // LWPOLYLINE: its constant width (43) unless a vertex has one of its own
-    // (40, 41); POLYLINE: its vertices', which its 40 and 41 give by
+    // LWPOLYLINE: its constant width (43) where it has one, else its
+    // vertices' (40, 41); POLYLINE: its vertices', which its 40 and 41 give by
     // default. A run of segments of one width is one stroke of it; a
     // segment whose width changes is an outline of its own; a closed one of
     // one width all round is closed as a path.
     Dxf d;
     d.g(0, "LWPOLYLINE").g(70, "1").g(43, 2.0);
     for (auto [x, y] : {std::pair{0, 0}, {4, 0}, {4, 4}}) d.g(10, x * 1.0).g(20, y * 1.0);
-    d.g(0, "LWPOLYLINE").g(43, 5.0).g(10, 0.0).g(20, 0.0).g(40, 2.0).g(41, 2.0).g(10, 4.0).g(20, 0.0);
+    d.g(0, "LWPOLYLINE").g(10, 0.0).g(20, 0.0).g(40, 2.0).g(41, 2.0).g(10, 4.0).g(20, 0.0);
     d.g(10, 4.0).g(20, 4.0).g(40, 2.0).g(41, 0.0).g(10, 8.0).g(20, 4.0).g(10, 12.0).g(20, 4.0);
     d.g(0, "POLYLINE").g(66, "1").g(40, 1.0).g(41, 1.0);
     d.g(0, "VERTEX").g(10, 0.0).g(20, 0.0).g(0, "VERTEX").g(10, 0.0).g(20, 1.0).g(0, "SEQEND");
     d.g(0, "POLYLINE").g(66, "1");
     d.g(0, "VERTEX").g(10, 0.0).g(20, 0.0).g(40, 2.0).g(41, 4.0).g(42, 1.0);
     d.g(0, "VERTEX").g(10, 2.0).g(20, 0.0).g(0, "SEQEND");
+    d.g(0, "LWPOLYLINE").g(43, 3.0).g(10, 0.0).g(20, 0.0).g(40, 1.0).g(41, 2.0).g(10, 4.0).g(20, 0.0);
     Recorder r;
     draw(r, in_entities(d));
     auto texts = r.rec.texts();
-    ASSERT_EQ(texts.size(), 7u);
+    ASSERT_EQ(texts.size(), 8u);
+    EXPECT_EQ(texts[7], "path 0 BYLAYER w=3 M 0 0 L 4 0");
     EXPECT_EQ(texts[0], "path 0 BYLAYER w=2 M 0 0 L 4 0 L 4 4 Z");
     EXPECT_EQ(texts[1], "path 0 BYLAYER w=2 M 0 0 L 4 0");
     EXPECT_EQ(texts[2], "path 0 BYLAYER M 4 0 L 4 4");
