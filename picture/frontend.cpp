@@ -1,11 +1,11 @@
 // The drawing frontend. Each entity is first turned into items of a
 // sketch: paths of lines and conic arcs, whole conics, dots, filled
-// outlines, text frames and inserts. The items of a block are kept, once,
-// for every insert of it; those of the ENTITIES section are handed to the
-// backend at once and dropped. Drawing an item resolves its layer and
-// colour through the inserts around it, places it by their maps and hands
-// the backend its shape in the plan; an insert draws its block's items
-// within the limits of depth and of the budget of blocks.
+// outlines, text frames, hatches and inserts. The items of a block are
+// kept, once, for every insert of it; those of the ENTITIES section are
+// handed to the backend at once and dropped. Drawing an item resolves its
+// layer and colour through the inserts around it, places it by their maps
+// and hands the backend its shape in the plan; an insert draws its block's
+// items within the limits of depth and of the budget of blocks.
 #include "picture/frontend.h"
 
 #include <bit>
