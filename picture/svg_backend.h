@@ -67,7 +67,9 @@ private:
     geometry::Extents ext_;     // its group's extents before it
     std::size_t not_finite_ = 0;  // shapes taken back for that
     std::size_t clips_ = 0;       // clipPath ids given
-    std::size_t dense_ = 0, dense_limit_ = 0;  // patterns drawn solid, and past what
+    // Pattern fills drawn solid, by Solid (none counted for its fill),
+    // and the limit each reason passed.
+    std::size_t solid_[3] = {}, solid_limit_[3] = {};
     std::vector<std::string> notes_;
     std::string scratch_;
 };
