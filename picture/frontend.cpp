@@ -1,11 +1,11 @@
 // The drawing frontend. Each entity is first turned into items of a
 // sketch: paths of lines and conic arcs, whole conics, dots, filled
-// outlines, text frames and inserts. The items of a block are kept, once,
-// for every insert of it; those of the ENTITIES section are handed to the
-// backend at once and dropped. Drawing an item resolves its layer and
-// colour through the inserts around it, places it by their maps and hands
-// the backend its shape in the plan; an insert draws its block's items
-// within the limits of depth and of the budget of blocks.
+// outlines, text frames, hatches and inserts. The items of a block are
+// kept, once, for every insert of it; those of the ENTITIES section are
+// handed to the backend at once and dropped. Drawing an item resolves its
+// layer and colour through the inserts around it, places it by their maps
+// and hands the backend its shape in the plan; an insert draws its block's
+// items within the limits of depth and of the budget of blocks.
 #include "picture/frontend.h"
 
 #include <algorithm>
@@ -160,6 +160,7 @@ struct Frontend::Drawing {
     std::vector<PatternLine> pattern;
     std::vector<Op> pattern_ops;
     std::vector<double> pattern_num;
+    std::size_t from_patterns = 0;  // what patterns have drawn, as the backend counts it
 
     // ----- layers
 
@@ -727,9 +728,10 @@ struct Frontend::Drawing {
     }
 
     // A hatch placed: its pattern's lines made over the box around its
-    // boundary in the plan. A pattern past the limit is drawn solid; one
-    // whose numbers overflow gives a point that no double holds, so that
-    // the backend takes the hatch back as it takes back any such shape.
+    // boundary in the plan. A pattern past its limit, or past the budget of
+    // patterns, is drawn solid; one whose numbers overflow gives a point
+    // that no double holds, so that the backend takes the hatch back as it
+    // takes back any such shape.
     std::size_t hatch(const Sketch& k, const Item& s, Style style, const Context& ctx) {
         const double* n = k.num.data() + s.num;
         bool solid = n[0] != 0.0;
@@ -760,13 +762,20 @@ struct Frontend::Drawing {
         }
         pattern_ops.clear();
         pattern_num.clear();
-        std::size_t dense = 0;
+        Solid why = Solid::fill;
+        std::size_t limit = 0;
+        if (!solid && from_patterns >= kPatternBudget) {
+            solid = true;
+            why = Solid::budget;
+            limit = kPatternBudget;
+        }
         if (!solid) {
             switch (pattern_lines(path_extents(ops, n), pattern, pattern_ops, pattern_num)) {
             case PatternFill::drawn: break;
             case PatternFill::dense:
                 solid = true;
-                dense = kMaxPatternDashes;
+                why = Solid::dense;
+                limit = kMaxPatternDashes;
                 break;
             case PatternFill::not_finite:
                 pattern_ops.push_back(Op::move);
@@ -774,7 +783,9 @@ struct Frontend::Drawing {
                 break;
             }
         }
-        return out.draw_hatch(Hatch{style, ops, n, solid, pattern_ops, pattern_num.data(), dense});
+        std::size_t drawn = out.draw_hatch(Hatch{style, ops, n, solid, pattern_ops, pattern_num.data(), why, limit});
+        if (!solid) from_patterns += drawn;
+        return drawn;
     }
 
     // The plan numbers of a block's path placed by m, into p; returns where

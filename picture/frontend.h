@@ -49,6 +49,11 @@ public:
     // copies without end.
     static constexpr std::size_t kBlockBudget = std::size_t{1} << 27;
     static constexpr std::size_t kVisitCost = 32;
+    // The lines of all hatch patterns together draw at most this much of
+    // the picture, as the backend counts it; later patterns are drawn
+    // solid. Each pattern is limited to kMaxPatternDashes (picture/hatch.h)
+    // as well, but a drawing may have many.
+    static constexpr std::size_t kPatternBudget = std::size_t{1} << 27;
 
 private:
     struct Drawing;

@@ -38,15 +38,14 @@ double sweep_degrees(double from, double to) {
     return s <= 0.0 ? s + 360.0 : s;
 }
 
-// An arc edge of a conic c + u cos t + v sin t whose ends lie at the angles
-// 50 and 51 (of the major axis, seen from the centre). DXF writes a
-// clockwise one (73 = 0) by the angles of its counter-clockwise mirror:
-// it runs clockwise from 360 - 50 to 360 - 51, which is the
-// counter-clockwise arc from 360 - 51 to 360 - 50 run backwards: it is
-// made counter-clockwise, and runs backwards where it meets the edge before
-// it at its end, as every edge may (HatchBuilder::edge_path). An
-// ellipse's parameter at an angle is that of the point of the circle on
-// its major axis seen at that angle, squeezed by its ratio.
+// An arc edge of the conic c + u cos t + v sin t between the angles 50
+// and 51 (from its major axis, seen from the centre). DXF writes a
+// clockwise one (73 = 0) by the angles of its counter-clockwise mirror,
+// so its points are those of the counter-clockwise arc from 360 - 51 to
+// 360 - 50: it is made so, and runs backwards where the edge before it
+// ends at its end, as any edge may (HatchBuilder::edge_path). An
+// ellipse's parameter t at the angle a has tan t = tan a / ratio, in the
+// same quadrant.
 Edge arc_edge(Vec2 c, Vec2 u, Vec2 v, double ratio, const modern::HatchEdge& edge) {
     double from = edge.ccw ? edge.start : 360.0 - edge.end, to = edge.ccw ? edge.end : 360.0 - edge.start;
     auto param = [ratio](double degrees) {

@@ -70,9 +70,13 @@ struct ConicArc {
 // A hatch: its boundary, loops of moves, lines, arcs and closes as in a
 // Path, filled by the even-odd rule, so that a loop inside another is a
 // hole; or, where it is not solid, the lines of its pattern (moves and
-// lines, a dot a line of no length) drawn clipped to that fill. `dense` is
-// the number of dashes a pattern fill would have drawn more than, where it
-// is drawn solid for it; 0 for the others.
+// lines, a dot a line of no length) drawn clipped to that fill. A pattern
+// fill may be drawn solid instead: `why` says why, with its limit.
+enum class Solid : std::uint8_t {
+    fill,    // the hatch's own fill (or it is drawn by its pattern)
+    dense,   // its pattern would draw more than `limit` dashes
+    budget,  // the picture's patterns have drawn their budget of `limit` bytes
+};
 struct Hatch {
     Style style;
     std::span<const Op> ops;
@@ -80,7 +84,8 @@ struct Hatch {
     bool solid = true;
     std::span<const Op> line_ops;
     const double* line_num = nullptr;
-    std::size_t dense = 0;
+    Solid why = Solid::fill;
+    std::size_t limit = 0;
 };
 
 // A point, a dot of the same size at any zoom.

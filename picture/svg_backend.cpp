@@ -518,9 +518,9 @@ std::size_t SvgBackend::draw_hatch(const Hatch& h) {
     }
     std::size_t added = end_shape(before);
     if (!finite_ && !h.solid) --clips_;  // its id goes to the next
-    if (finite_ && h.dense) {
-        ++dense_;
-        dense_limit_ = h.dense;
+    if (finite_ && h.why != Solid::fill) {
+        ++solid_[static_cast<int>(h.why)];
+        solid_limit_[static_cast<int>(h.why)] = h.limit;
     }
     return added;
 }
@@ -645,10 +645,15 @@ void SvgBackend::finish(std::span<const Layer> layers) {
     }
     if (open >= 0) out_.write("</g>\n");
     for (const std::string& n : notes_) out_.write(n);
-    if (dense_ > 0) {
-        out_.write("<!-- " + std::to_string(dense_) +
-                   (dense_ == 1 ? " hatch drawn solid: its pattern has" : " hatches drawn solid: their patterns have") +
-                   " more than " + std::to_string(dense_limit_) + " dashes -->\n");
+    if (std::size_t n = solid_[static_cast<int>(Solid::dense)]; n > 0) {
+        out_.write("<!-- " + std::to_string(n) +
+                   (n == 1 ? " hatch drawn solid: its pattern has" : " hatches drawn solid: their patterns have") +
+                   " more than " + std::to_string(solid_limit_[static_cast<int>(Solid::dense)]) + " dashes -->\n");
+    }
+    if (std::size_t n = solid_[static_cast<int>(Solid::budget)]; n > 0) {
+        out_.write("<!-- " + std::to_string(n) + (n == 1 ? " hatch" : " hatches") +
+                   " drawn solid: hatch patterns have spent the picture's budget of " +
+                   std::to_string(solid_limit_[static_cast<int>(Solid::budget)] >> 20) + " MiB -->\n");
     }
     if (not_finite_ > 0) {
         out_.write("<!-- " + std::to_string(not_finite_) +

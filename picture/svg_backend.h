@@ -88,8 +88,10 @@ private:
     int layer_ = 0;                       // its layer
     std::size_t not_finite_ = 0;  // shapes taken back for that
     std::size_t clips_ = 0;       // clipPath ids given
-    std::size_t dense_ = 0, dense_limit_ = 0;  // patterns drawn solid, and past what
     geometry::Vec2 pen_, start_;  // where the path being written stands, and its subpath began
+    // Pattern fills drawn solid, by Solid (none counted for its fill),
+    // and the limit each reason passed.
+    std::size_t solid_[3] = {}, solid_limit_[3] = {};
     std::vector<std::string> notes_;
     std::string scratch_;
 };

@@ -2,9 +2,10 @@
 even-odd rule, so that a loop inside another is a hole: a polyline path
 with its bulges as true arcs (closed by the bulge of its last vertex where
 73 says so), an edge path of lines, circular and elliptic arcs (a clockwise
-one, 73 = 0, written by the angles of its counter-clockwise mirror) and
-splines (a cubic as the chords of its curve, one of no degree along its
-control points), each edge run in the sense of its loop. Its colour is the
+one, 73 = 0, written by the angles of its counter-clockwise mirror: it
+covers the counter-clockwise arc from 360 - 51 to 360 - 50) and splines (a
+cubic as the chords of its curve, one of no degree along its control
+points), each edge run in the sense of its loop. Its colour is the
 entity's (BYLAYER, a number, BYBLOCK from its insert), a gradient's that of
 its first colour, 421 before 63; its own coordinate system comes from its
 extrusion and elevation. A pattern fill without pattern lines is not drawn
@@ -249,6 +250,66 @@ SOLID
  51
 180
  73
+1
+ 97
+0
+ 75
+0
+ 76
+1
+ 98
+0
+  0
+HATCH
+  8
+0
+ 62
+2
+ 10
+0
+ 20
+0
+ 30
+0
+  2
+SOLID
+ 70
+1
+ 71
+0
+ 91
+1
+ 92
+0
+ 93
+2
+ 72
+3
+ 10
+36
+ 20
+4
+ 11
+0
+ 21
+3
+ 40
+0.5
+ 50
+180
+ 51
+360
+ 73
+0
+ 72
+1
+ 10
+36
+ 20
+7
+ 11
+36
+ 21
 1
  97
 0
@@ -691,6 +752,7 @@ EOF
 <path d="M12 0L20 0A4 4 0 0 1 20 -8L12 -8A4 2 -90 0 0 12 0Z" fill-rule="evenodd" stroke="none" fill="currentColor"/>
 </g>
 <g data-layer="0" color="#000000" stroke="currentColor">
+<path d="M36 -7A3 1.5 -90 0 0 36 -1L36 -7Z" fill-rule="evenodd" stroke="none" fill="#ffff00"/>
 <path d="M22 0L30 0A5 5 0 0 1 30 -8L22 -8A4 4 0 0 0 22 0Z" fill-rule="evenodd" stroke="none" fill="#0000ff"/>
 <path d="M0 -12L0.5625 -12.9667969L1.125 -13.640625L1.6875 -14.0566406L2.25 -14.25L2.8125 -14.2558594L3.375 -14.109375L3.9375 -13.8457031L4.5 -13.5L5.0625 -13.1074219L5.625 -12.703125L6.1875 -12.3222656L6.75 -12L7.3125 -11.7714844L7.875 -11.671875L8.4375 -11.7363281L9 -12L0 -12ZM12 -12L16 -16L20 -12L12 -12Z" fill-rule="evenodd" stroke="none" fill="#ff00ff"/>
 <path d="M22 -12L26 -12L26 -16L22 -16Z" fill-rule="evenodd" stroke="none" fill="#123456"/>

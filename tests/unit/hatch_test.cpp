@@ -1,6 +1,6 @@
 // A hatch's pattern lines over a box, counted against their limit before
-// any is drawn, and a spline edge drawn along its curve, through the
-// frontend with a recording backend.
+// any is drawn; the budget of all patterns, and a spline edge drawn along
+// its curve, through the frontend with a recording backend.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -98,6 +98,45 @@ private:
     std::unique_ptr<Frontend> front_;
 };
 
+// The modern reading of a drawing into the recorder.
+void draw(Recorder& r, const std::string& dxf) {
+    StringSink sink;
+    Stream err(sink);
+    modern::Diagnostics diag{err};
+    auto ws = std::make_unique<modern::Workspace>();
+    hold(ws->collector, r.holds());
+    PieceSource src(dxf);
+    ASSERT_EQ(modern::read_drawing("in.dxf", false, src, *ws, r, diag), 0);
+}
+
+// A HATCH of the unit square, solid or hatched by horizontal lines 1 apart.
+std::string square_hatch(bool solid) {
+    std::string h = "0\nHATCH\n8\n0\n70\n" + std::string(solid ? "1" : "0") +
+                    "\n91\n1\n92\n3\n72\n0\n73\n1\n93\n4\n10\n0\n20\n0\n10\n1\n20\n0\n10\n1\n20\n1\n10\n0\n20\n1\n97\n0\n";
+    if (!solid) h += "78\n1\n53\n0\n43\n0\n44\n0\n45\n0\n46\n1\n79\n0\n";
+    return h;
+}
+
+TEST(HatchPattern, PatternsTogetherDrawWithinTheirBudget) {
+    // Each pattern costs half the budget and a little more: the first two
+    // spend it, and the next one is drawn solid. A solid fill costs the
+    // patterns nothing.
+    Recorder r;
+    r.rec.cost = Frontend::kPatternBudget / 2 + 1;
+    std::string dxf = "0\nSECTION\n2\nENTITIES\n" + square_hatch(true) + square_hatch(false) + square_hatch(true) +
+                      square_hatch(false) + square_hatch(false) + "0\nENDSEC\n0\nEOF\n";
+    draw(r, dxf);
+    ASSERT_EQ(r.rec.shapes.size(), 5u);
+    const Solid why[] = {Solid::fill, Solid::fill, Solid::fill, Solid::fill, Solid::budget};
+    const bool solid[] = {true, false, true, false, true};
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(r.rec.shapes[i].why, why[i]) << "hatch " << i;
+        EXPECT_EQ(r.rec.shapes[i].solid, solid[i]) << "hatch " << i;
+    }
+    EXPECT_EQ(r.rec.shapes[4].limit, Frontend::kPatternBudget);
+    EXPECT_EQ(r.rec.text(r.rec.shapes[4]), "hatch 0 BYLAYER M 0 0 L 1 0 L 1 1 L 0 1 Z solid budget 134217728");
+}
+
 TEST(HatchBoundary, RationalSplineEdgeFollowsItsCircle) {
     // A quarter of the unit circle as a rational quadratic, closed through
     // the centre: each point of its chords lies on the circle.
@@ -110,13 +149,7 @@ TEST(HatchBoundary, RationalSplineEdgeFollowsItsCircle) {
                       "72\n1\n10\n0\n20\n0\n11\n1\n21\n0\n"
                       "97\n0\n0\nENDSEC\n0\nEOF\n";
     Recorder r;
-    StringSink sink;
-    Stream err(sink);
-    modern::Diagnostics diag{err};
-    auto ws = std::make_unique<modern::Workspace>();
-    hold(ws->collector, r.holds());
-    PieceSource src(dxf);
-    ASSERT_EQ(modern::read_drawing("in.dxf", false, src, *ws, r, diag), 0);
+    draw(r, dxf);
     ASSERT_EQ(r.rec.shapes.size(), 1u);
     const RecordingBackend::Shape& s = r.rec.shapes[0];
     EXPECT_TRUE(s.solid);

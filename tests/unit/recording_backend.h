@@ -23,12 +23,13 @@ public:
         // too); a conic's c, u, v, start and sweep; a dot's point; a text's
         // origin, along, up, first and step.
         std::vector<double> num;
-        // A hatch: whether it is solid, its pattern's lines, and the limit
-        // of dashes its pattern passed.
+        // A hatch: whether it is solid, its pattern's lines, and why and
+        // past what limit a pattern fill is drawn solid.
         bool solid = false;
         std::vector<Op> line_ops;
         std::vector<double> line_num;
-        std::size_t dense = 0;
+        Solid why = Solid::fill;
+        std::size_t limit = 0;
         Anchor anchor = Anchor::start;
         std::string lines;
         int pieces = 1;
@@ -92,7 +93,8 @@ public:
         append(s.ops, s.num, h.ops, h.num);
         s.solid = h.solid;
         append(s.line_ops, s.line_num, h.line_ops, h.line_num);
-        s.dense = h.dense;
+        s.why = h.why;
+        s.limit = h.limit;
         shapes.push_back(std::move(s));
         return cost;
     }
@@ -111,8 +113,8 @@ public:
     // a wide path's width (w=...), then a path's operations (M, L, A, Z,
     // Q, C) each with its numbers, or the other kinds' numbers, each as
     // "%.9g" writes it; a hatch's boundary as a path's, then "solid" (with
-    // "dense N" where its pattern passed N dashes) or "lines" and its
-    // pattern's lines as a path's.
+    // "dense N" or "budget N" where a pattern fill passed the limit N) or
+    // "lines" and its pattern's lines as a path's.
     std::string text(const Shape& s) const {
         static const char* const kKinds[] = {"path", "fill", "conic", "dot", "text", "hatch"};
         std::string out = kKinds[static_cast<int>(s.kind)];
@@ -152,7 +154,7 @@ public:
         path(s.ops, s.num);
         if (s.kind == Shape::Kind::hatch) {
             out += s.solid ? " solid" : " lines";
-            if (s.dense) out += " dense " + std::to_string(s.dense);
+            if (s.why != Solid::fill) out += (s.why == Solid::dense ? " dense " : " budget ") + std::to_string(s.limit);
             path(s.line_ops, s.line_num);
         }
         return out;

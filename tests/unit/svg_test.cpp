@@ -1,7 +1,7 @@
 // Whole runs of --svg in memory on drawings too large for a golden case:
 // polylines long enough to be written while they are read, a name of
-// megabytes in a note, and copies of a block that would fill any memory;
-// and a shape taken back with the group it began.
+// megabytes in a note, and copies of a block or hatch patterns that would
+// fill any memory; and a shape taken back with the group it began.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "driver/run.h"
 #include "piece_source.h"
+#include "picture/frontend.h"
 #include "reports/svg.h"
 
 namespace dxf {
@@ -135,6 +136,21 @@ TEST(Svg, CopiesOfABlockDrawNoMoreThanTheBudget) {
     EXPECT_GT(r.out.size(), modern::SvgReport::kBlockBudget / 2);
     EXPECT_LT(r.out.size(), modern::SvgReport::kBlockBudget + 64 * 1024);
     EXPECT_NE(r.out.find("<!-- block \"T\" not drawn: blocks have spent the picture's budget of 128 MiB -->\n"),
+              std::string::npos);
+}
+
+TEST(Svg, HatchPatternsDrawNoMoreThanTheirBudget) {
+    // 500 hatches of nearly 20000 lines each, 320 KB of document apiece,
+    // would be 160 MB.
+    std::string hatch = "0\nHATCH\n70\n0\n91\n1\n92\n3\n73\n1\n93\n4\n10\n0\n20\n0\n10\n1\n20\n0\n10\n1\n20\n"
+                        "19990\n10\n0\n20\n19990\n97\n0\n78\n1\n53\n0\n43\n0\n44\n0\n45\n0\n46\n1\n79\n0\n";
+    std::string hatches;
+    for (int i = 0; i < 500; ++i) hatches += hatch;
+    Result r = svg(in_entities(hatches));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_GT(r.out.size(), picture::Frontend::kPatternBudget);
+    EXPECT_LT(r.out.size(), picture::Frontend::kPatternBudget + 1024 * 1024);
+    EXPECT_NE(r.out.find(" hatches drawn solid: hatch patterns have spent the picture's budget of 128 MiB -->\n"),
               std::string::npos);
 }
 
