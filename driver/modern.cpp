@@ -8,6 +8,7 @@
 #include "groups/modern/ascii.h"
 #include "groups/modern/binary.h"
 #include "groups/lead_in.h"
+#include "reports/dxf.h"
 
 #include <cstring>
 #include <string_view>
@@ -46,17 +47,65 @@ void header_group(Header& h, std::string& var, const Group& g) {
     }
 }
 
+// What the reading hands on group by group, besides its records: nothing
+// for the reports, every group for --dxf. Chosen once per drawing, as a
+// type, so that the reports' loops carry no trace of it.
+struct NoTap {
+    NoTap(Reader&, DxfWriter*) {}
+    void before() {}
+    void after(int) {}
+    void commit() {}
+    void discard() {}
+    void finish(bool) {}
+};
+
+// The groups for --dxf: an ASCII group as the bytes it was read from, a
+// binary one in the normal form, held until its record is accepted.
+template <NextFn next>
+struct DxfTap {
+    static constexpr bool kAscii = next == &next_ascii;
+    Reader& r;
+    DxfWriter& w;
+    DxfTap(Reader& reader, DxfWriter* writer) : r(reader), w(*writer) {}
+    void before() {
+        w.mark();
+        if constexpr (kAscii) r.in.keep_from = r.in.cur;
+    }
+    void after(int got) {
+        if (got <= 0) {
+            w.drop_last();
+        } else if constexpr (kAscii) {
+            w.pending().append(r.in.keep_from, r.in.cur);
+            w.ended_raw();
+        } else {
+            w.normal(r.g);
+        }
+    }
+    void commit() { w.commit(); }
+    void discard() { w.discard(); }
+    void finish(bool eof_read) { w.finish(eof_read); }
+};
+
+// The next group, handed to the tap too.
+template <NextFn next, typename Tap>
+[[gnu::always_inline]] inline int next_tapped(Reader& r, Tap& tap) {
+    tap.before();
+    int got = next(r);
+    tap.after(got);
+    return got;
+}
+
 // The groups of a record after its code 0, up to the next code 0 or
 // comment: 1 with that group current, 0 at the end of the input, -1 at a
 // fault. The loop that most groups of a drawing go through, on its own so
 // that it holds the reader and the collector as it is handed them.
-template <NextFn next>
-[[gnu::always_inline]] inline int record_groups(Reader& r, Collector& c) {
+template <NextFn next, typename Tap>
+[[gnu::always_inline]] inline int record_groups(Reader& r, Collector& c, Tap& tap) {
     const Group& g = r.g;
     int got = 1;
     while (g.code != 0) {
         if (c.open && !add(c, g, r.fault)) return raised(r);
-        got = next(r);
+        got = next_tapped<next>(r, tap);
         if (got <= 0 || g.code == 999) break;
     }
     return got;
@@ -69,13 +118,14 @@ constexpr int kGoOn = 0, kRead = 1, kStopped = -1;
 // The section structure of a drawing: where the reading stands, one method
 // for each place, each taking the group just read. One copy for each
 // form's reader, so that the loops call it directly.
-template <NextFn next>
+template <NextFn next, typename Tap>
 struct Sections {
     enum class Place : std::uint8_t { outside, after_section, section, entities_head };
 
     Reader& r;
     Collector& c;
     Renderer& out;
+    Tap tap;
     const Group& g = r.g;
     Place place = Place::outside;
     bool any_section = false;
@@ -87,12 +137,19 @@ struct Sections {
     Header header;
     std::string var;
 
-    Sections(Reader& reader, Collector& collector, Renderer& renderer) : r(reader), c(collector), out(renderer) {}
+    Sections(Reader& reader, Collector& collector, Renderer& renderer, DxfWriter* dxf)
+        : r(reader), c(collector), out(renderer), tap(reader, dxf) {}
 
     // Reads the groups of the drawing: kRead or kStopped.
     int read() {
+        int step = read_all();
+        if (step == kStopped) tap.discard();
+        return step;
+    }
+
+    int read_all() {
         for (;;) {
-            int got = next(r);
+            int got = next_tapped<next>(r, tap);
             if (got < 0) return kStopped;
             if (got == 0) return end_of_input();
             // A comment is shown where it is read, unless it stands where
@@ -115,12 +172,17 @@ struct Sections {
     // Between sections: only a SECTION, or the EOF that ends the drawing.
     int outside() {
         if (g.code != 0) return fail(r, FaultKind::group_outside, g.pos, g.code);
+        tap.commit();
         if (is_name(g.text, "SECTION")) {
             place = Place::after_section;
             any_section = true;
             return kGoOn;
         }
-        if (is_name(g.text, "EOF")) return end_of_input();  // what follows is not read
+        if (is_name(g.text, "EOF")) {  // what follows is not read
+            if (!any_section) return end_of_input();
+            tap.finish(true);
+            return kRead;
+        }
         if (is_name(g.text, "ENDSEC")) return fail(r, FaultKind::endsec_outside, g.pos);
         return fail(r, FaultKind::record_outside, g.pos, g.text);
     }
@@ -150,7 +212,7 @@ struct Sections {
     // Inside a section: its records, up to its ENDSEC.
     int in_section() {
         if (collect) {
-            int got = record_groups<next>(r, c);
+            int got = record_groups<next>(r, c, tap);
             if (got < 0) return kStopped;
             if (got == 0) return end_of_input();
             if (g.code == 999) {
@@ -164,9 +226,13 @@ struct Sections {
                 out.entity(kind, c.rec);
             }
         } else if (g.code != 0) {
-            if (in_header) header_group(header, var, g);
+            if (in_header) {
+                if (g.code == 9) tap.commit();  // a variable is a HEADER's record
+                header_group(header, var, g);
+            }
             return kGoOn;
         }
+        tap.commit();
         if (is_name(g.text, "ENDSEC")) {
             place = Place::outside;
             if (in_header) {
@@ -188,6 +254,7 @@ struct Sections {
         switch (place) {
         case Place::outside:
             if (!any_section) return fail(r, FaultKind::no_section, end_pos(r));
+            tap.finish(false);
             return kRead;
         case Place::after_section:
             return fail(r, FaultKind::end_after_section, end_pos(r));
@@ -197,9 +264,17 @@ struct Sections {
     }
 };
 
+template <NextFn next, typename Tap>
+int read_groups(Reader& r, Collector& c, Renderer& out, DxfWriter* dxf) {
+    return Sections<next, Tap>(r, c, out, dxf).read();
+}
+
+using ReadFn = int (*)(Reader&, Collector&, Renderer&, DxfWriter*);
+
+// The reading of a form, with the tap of the run's output.
 template <NextFn next>
-int read_groups(Reader& r, Collector& c, Renderer& out) {
-    return Sections<next>(r, c, out).read();
+ReadFn reading(const DxfWriter* dxf) {
+    return dxf ? read_groups<next, DxfTap<next>> : read_groups<next, NoTap>;
 }
 
 }  // namespace
@@ -232,17 +307,19 @@ int read_drawing(const std::string& file, bool several, Source& src, Workspace& 
         offset = 3;
     }
     start(r, form, &src, rest, offset, *w.policy);
+    r.in.keep = w.dxf && form == Form::ascii ? &w.dxf->pending() : nullptr;
     start_drawing(w.collector);
     out.begin_drawing(DrawingInfo{file, form, several, &w.collector.decoder});
-    int (*read)(Reader&, Collector&, Renderer&) = form == Form::ascii        ? read_groups<next_ascii>
-                                                  : form == Form::binary_r12 ? read_groups<next_binary<1>>
-                                                                             : read_groups<next_binary<2>>;
+    if (w.dxf) w.dxf->begin_drawing(form, offset == 3 && form == Form::ascii);
+    ReadFn read = form == Form::ascii        ? reading<next_ascii>(w.dxf)
+                  : form == Form::binary_r12 ? reading<next_binary<1>>(w.dxf)
+                                             : reading<next_binary<2>>(w.dxf);
 
     int status = 0;
     if (form != Form::ascii && got < kLeadIn) {
         fail(r, FaultKind::cut_lead_in, static_cast<long long>(got));
         status = failed ? 1 : 2;
-    } else if (read(r, w.collector, out) == kStopped) {
+    } else if (read(r, w.collector, out, w.dxf) == kStopped) {
         status = 2;
     }
     // A read that failed makes whatever the reading said after it moot.

@@ -10,6 +10,7 @@
 
 #include "driver/modern.h"
 #include "driver/run.h"
+#include "reports/dxf.h"
 #include "reports/json.h"
 #include "reports/svg.h"
 #include "reports/text.h"
@@ -74,9 +75,11 @@ bool ends_in_dxf(std::string_view name) {
 
 // The modern reading of every name in turn, into one renderer; the largest
 // status of them.
-int run_modern(const std::vector<std::string_view>& names, Opener& opener, Console& con, modern::Renderer& out) {
+int run_modern(const std::vector<std::string_view>& names, Opener& opener, Console& con, modern::Renderer& out,
+               modern::DxfWriter* dxf = nullptr) {
     modern::Diagnostics diag{con.err};
     auto w = std::make_unique<modern::Workspace>();
+    w->dxf = dxf;
     hold(w->collector, out.holds());
     int status = 0;
     for (std::string_view name : names) {
@@ -109,7 +112,7 @@ int usage_error(Console& con, const std::string& what) {
 // The options of the modern reading, then its names; the output is chosen
 // here, once, as the renderer that the reading feeds.
 int modern_command(int argc, const char* const* argv, Opener& opener, Console& con) {
-    enum class Output { text, json, svg } output = Output::text;
+    enum class Output { text, json, svg, dxf } output = Output::text;
     int i = 1;
     for (; i < argc; ++i) {
         std::string_view a = argv[i];
@@ -126,9 +129,9 @@ int modern_command(int argc, const char* const* argv, Opener& opener, Console& c
             return 0;
         }
         if (a == "-m" || a == "--modern") continue;
-        if (a == "--json" || a == "--svg") {
-            Output o = a == "--json" ? Output::json : Output::svg;
-            if (output != Output::text && output != o) return usage_error(con, "--json and --svg exclude each other");
+        if (a == "--json" || a == "--svg" || a == "--dxf") {
+            Output o = a == "--json" ? Output::json : a == "--svg" ? Output::svg : Output::dxf;
+            if (output != Output::text && output != o) return usage_error(con, "--json, --svg and --dxf exclude each other");
             output = o;
             continue;
         }
@@ -150,6 +153,11 @@ int modern_command(int argc, const char* const* argv, Opener& opener, Console& c
         modern::SvgReport svg(con.out);
         return run_modern(names, opener, con, svg);
     }
+    case Output::dxf: {
+        if (names.size() != 1) return usage_error(con, "--dxf takes exactly one drawing");
+        modern::DxfReport dxf(con.out);
+        return run_modern(names, opener, con, dxf, &dxf.writer());
+    }
     case Output::text:
         break;
     }
@@ -164,7 +172,7 @@ int run(int argc, const char* const* argv, Opener& opener, Console& con) {
     bool modern = false;
     try {
         std::string_view first = argc >= 2 ? argv[1] : "";
-        modern = first == "-m" || first == "--modern" || first == "--json" || first == "--svg";
+        modern = first == "-m" || first == "--modern" || first == "--json" || first == "--svg" || first == "--dxf";
         if (argc < 2) {
             con.out.write("usage: dxf filename\n");
             status = 1;

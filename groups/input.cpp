@@ -36,7 +36,7 @@ void Input::start(Source* src, bool text, std::string_view lead, bool ended, lon
     base_ = offset;
     char* b = buf_.get();
     if (!lead.empty()) std::memcpy(b, lead.data(), lead.size());
-    cur = b;
+    cur = keep_from = b;
     end = b + lead.size();
     b[lead.size()] = '\n';
 }
@@ -61,6 +61,7 @@ std::size_t Input::read_lead(Source& src, bool text, char* dst, std::size_t n, b
 }
 
 bool Input::refill() {
+    if (keep) keep->append(keep_from, end);
     while (!ended_) {
         base_ += end - buf_.get();
         end = buf_.get();
@@ -76,9 +77,10 @@ bool Input::refill() {
         cur = b;
         end = e;
         *e = '\n';
+        keep_from = cur;
         if (cur != end) return true;
     }
-    cur = end = buf_.get();
+    cur = end = keep_from = buf_.get();
     buf_[0] = '\n';
     return false;
 }

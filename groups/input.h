@@ -61,6 +61,13 @@ public:
     // True once a read of the source failed.
     bool failed() const { return failed_; }
 
+    // Where keep is set, the bytes of the block from keep_from on are added
+    // to *keep before refill() replaces them, and keep_from moves to the new
+    // block: a reader that writes back or searches again what it read holds
+    // its bytes so, whatever blocks they span. Met once per block.
+    std::string* keep = nullptr;
+    const char* keep_from = nullptr;
+
 private:
     std::unique_ptr<char[]> buf_;
     Source* src_ = nullptr;
