@@ -76,10 +76,12 @@ bool ends_in_dxf(std::string_view name) {
 // The modern reading of every name in turn, into one renderer; the largest
 // status of them.
 int run_modern(const std::vector<std::string_view>& names, Opener& opener, Console& con, modern::Renderer& out,
-               modern::DxfWriter* dxf = nullptr) {
+               modern::DxfWriter* dxf, bool recover) {
     modern::Diagnostics diag{con.err};
     auto w = std::make_unique<modern::Workspace>();
     w->dxf = dxf;
+    modern::Mends mends(diag);
+    if (recover) w->policy = &mends;
     hold(w->collector, out.holds());
     int status = 0;
     for (std::string_view name : names) {
@@ -113,6 +115,7 @@ int usage_error(Console& con, const std::string& what) {
 // here, once, as the renderer that the reading feeds.
 int modern_command(int argc, const char* const* argv, Opener& opener, Console& con) {
     enum class Output { text, json, svg, dxf } output = Output::text;
+    bool recover = false;
     int i = 1;
     for (; i < argc; ++i) {
         std::string_view a = argv[i];
@@ -129,6 +132,10 @@ int modern_command(int argc, const char* const* argv, Opener& opener, Console& c
             return 0;
         }
         if (a == "-m" || a == "--modern") continue;
+        if (a == "-r" || a == "--recover") {
+            recover = true;
+            continue;
+        }
         if (a == "--json" || a == "--svg" || a == "--dxf") {
             Output o = a == "--json" ? Output::json : a == "--svg" ? Output::svg : Output::dxf;
             if (output != Output::text && output != o) return usage_error(con, "--json, --svg and --dxf exclude each other");
@@ -146,23 +153,23 @@ int modern_command(int argc, const char* const* argv, Opener& opener, Console& c
     switch (output) {
     case Output::json: {
         modern::JsonReport json(con.out);
-        return run_modern(names, opener, con, json);
+        return run_modern(names, opener, con, json, nullptr, recover);
     }
     case Output::svg: {
         if (names.size() != 1) return usage_error(con, "--svg takes exactly one drawing");
         modern::SvgReport svg(con.out);
-        return run_modern(names, opener, con, svg);
+        return run_modern(names, opener, con, svg, nullptr, recover);
     }
     case Output::dxf: {
         if (names.size() != 1) return usage_error(con, "--dxf takes exactly one drawing");
         modern::DxfReport dxf(con.out);
-        return run_modern(names, opener, con, dxf, &dxf.writer());
+        return run_modern(names, opener, con, dxf, &dxf.writer(), recover);
     }
     case Output::text:
         break;
     }
     modern::TextReport text(con.out);
-    return run_modern(names, opener, con, text);
+    return run_modern(names, opener, con, text, nullptr, recover);
 }
 
 }  // namespace
@@ -172,7 +179,8 @@ int run(int argc, const char* const* argv, Opener& opener, Console& con) {
     bool modern = false;
     try {
         std::string_view first = argc >= 2 ? argv[1] : "";
-        modern = first == "-m" || first == "--modern" || first == "--json" || first == "--svg" || first == "--dxf";
+        modern = first == "-m" || first == "--modern" || first == "--json" || first == "--svg" || first == "--dxf" ||
+                 first == "-r" || first == "--recover";
         if (argc < 2) {
             con.out.write("usage: dxf filename\n");
             status = 1;

@@ -88,4 +88,20 @@ bool MemorySource::seek(long long offset) {
     return true;
 }
 
+void ReplaySource::push_front(std::string_view b) {
+    bytes_.erase(0, at_);
+    bytes_.insert(0, b);
+    at_ = 0;
+}
+
+long long ReplaySource::read(char* buf, std::size_t n) {
+    if (at_ < bytes_.size()) {
+        std::size_t k = std::min(n, bytes_.size() - at_);
+        std::memcpy(buf, bytes_.data() + at_, k);
+        at_ += k;
+        return static_cast<long long>(k);
+    }
+    return under_ ? under_->read(buf, n) : 0;
+}
+
 }  // namespace dxf

@@ -14,7 +14,16 @@ void DxfWriter::begin_drawing(Form form, bool bom) {
     last_ = 0;
     crlf_ = false;
     first_ = form == Form::ascii;
-    if (bom) out_.write("\xEF\xBB\xBF");
+    opened_ = false;
+    before_.clear();
+    if (bom) before_ = "\xEF\xBB\xBF";
+}
+
+void DxfWriter::opened() {
+    if (opened_) return;
+    opened_ = true;
+    out_.write(before_);
+    before_.clear();
 }
 
 // The first line read sets the line end of every line added.
@@ -87,7 +96,7 @@ void DxfWriter::normal(const Group& g) {
 }
 
 void DxfWriter::commit() {
-    out_.write(pending_.data(), last_);
+    emit(std::string_view(pending_.data(), last_));
     pending_.erase(0, last_);
     last_ = 0;
 }
@@ -97,13 +106,11 @@ void DxfWriter::add(int code, std::string_view text) {
     put_code(s, code);
     s += text;
     s += eol();
-    out_.write(s);
+    emit(s);
 }
 
 void DxfWriter::finish(bool eof_read) {
-    out_.write(pending_);
-    pending_.clear();
-    last_ = 0;
+    flush();
     if (!eof_read) add(0, "EOF");
 }
 

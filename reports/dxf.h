@@ -47,7 +47,30 @@ public:
     // reading accepted: written.
     void commit();
     // The groups held are dropped, the one just read too.
-    void discard() { pending_.clear(); last_ = 0; }
+    void discard() {
+        pending_.clear();
+        last_ = 0;
+    }
+    // A section has been opened: what was accepted before it is written.
+    // Until then nothing is, so that a file without a drawing writes none.
+    void opened();
+    // The groups held before the one just read are dropped.
+    void drop_held() {
+        pending_.erase(0, last_);
+        last_ = 0;
+    }
+    // Everything held is written, the group just read too.
+    void flush() {
+        emit(pending_);
+        pending_.clear();
+        last_ = 0;
+    }
+    // The group just read, with another text, in the normal form.
+    void replace_last(const Group& g, std::string_view text) {
+        Group m = g;
+        m.text = text;
+        normal(m);
+    }
     // Added where a mend needs it: a group in the normal form, written
     // after what has been accepted.
     void add(int code, std::string_view text);
@@ -59,11 +82,19 @@ public:
 
 private:
     void first_line();
+    void emit(std::string_view s) {
+        if (opened_)
+            out_.write(s);
+        else
+            before_ += s;
+    }
     void put_code(std::string& s, int code);
 
     Stream& out_;
     Form form_ = Form::ascii;
     std::string pending_;
+    std::string before_;  // accepted before a section was opened
+    bool opened_ = false;
     std::size_t last_ = 0;
     bool crlf_ = false, first_ = true;
 };
