@@ -243,6 +243,9 @@ struct Sections {
             return kGoOn;
         }
         if (is_name(g.text, "EOF")) {  // what follows is not read
+            if constexpr (kRecover) {
+                if (!opened) return end_fail();
+            }
             if (!any_section) return end_of_input();
             tap.finish(true);
             return kRead;
@@ -387,7 +390,8 @@ struct Sections {
                 held_endsec = false;
                 close_section();
             }
-            if (place != Place::outside && opened) return mend_end();
+            if (!opened) return end_fail();
+            if (place != Place::outside) return mend_end();
         }
         switch (place) {
         case Place::outside:
@@ -482,15 +486,22 @@ struct Sections {
         FaultKind k = f.kind;
         if (k == FaultKind::cut_lead_in) return kStopped;
         if (k == FaultKind::no_section) return end_fail();
-        if (cut_fault(k)) return mend_end();
+        if (cut_fault(k) || k == FaultKind::end_after_section || k == FaultKind::end_in_section)
+            return opened ? mend_end() : end_fail();
         switch (place) {
         case Place::outside:
+            // A fault right after an ENDSEC: the ENDSEC ended its section.
+            if (held_endsec) {
+                held_endsec = false;
+                close_section();
+            }
             if (k == FaultKind::endsec_outside) {
                 list(f.pos, "ENDSEC outside a section: dropped");
                 tap.drop_last();
                 return kGoOn;
             }
-            if (k == FaultKind::record_outside) return records_outside();
+            if (k == FaultKind::record_outside && is_record_name(g.text)) return records_outside();
+            if (k == FaultKind::record_outside) return skip_outside(g.pos, true);
             if (k == FaultKind::group_outside) {
                 std::string_view standard = value_names_section();
                 if (!standard.empty()) return name_without_section(g.pos + 1, standard, true);
@@ -515,6 +526,7 @@ struct Sections {
             }
             return section_without_name(k == FaultKind::no_section_name);
         case Place::entities_head:
+            if (line_fault(k)) return drop_and_search(lost_words(f), f.pos);
             return skip_head(k == FaultKind::entities_head ? g.pos : f.pos, k == FaultKind::entities_head);
         case Place::section: break;
         }
@@ -619,7 +631,8 @@ struct Sections {
             head.remove_prefix(skip > 0 && static_cast<std::size_t>(skip) <= head.size() ? static_cast<std::size_t>(skip) : head.size());
             if (skip <= 0 || static_cast<std::size_t>(skip) > bytes.size()) from = r.in.offset(r.in.cur);
         }
-        Found found = kAscii ? search_ascii(r, head, from, in_header) : search_binary(r, head, from);
+        bool listed = standard_section(name) == name && !is_name(name, "OBJECTS");
+        Found found = kAscii ? search_ascii(r, head, from, in_header, listed) : search_binary(r, head, from, listed);
         long long first = had ? rec_pos : fault_pos;
         std::string tail = span(first, found.last) + " skipped";
         if (had && !dropped) {
@@ -674,6 +687,19 @@ struct Sections {
             return kRead;
         }
         std::string s = "the file ends inside the " + shown(name) + " section: ";
+        // A code 0 cut short starts a record: the one before it is whole.
+        bool next_record = cut_fault(r.fault.kind) && r.fault.kind != FaultKind::cut_code &&
+                           (r.fault.code == 0 || (in_header && r.fault.code == 9));
+        if (next_record && rec_open && !dropped && place == Place::section) {
+            if (collect && c.open) {
+                if (finish(c, r.fault) || r.fault.kind == FaultKind::vertex_count) {
+                    if (r.fault.kind == FaultKind::vertex_count) settle(c);
+                    out.entity(kind, c.rec);
+                }
+            }
+            tap.flush();
+            rec_open = false;
+        }
         if (rec_open && !dropped) {
             list(pos, s + the_record() + " dropped");
             r.policy->dropped();
@@ -793,7 +819,10 @@ struct Sections {
     // Groups before the first record of an ENTITIES section: skipped up to
     // the next code 0.
     int skip_head(long long pos, bool current) {
-        if (current) tap.drop_last();
+        if (current)
+            tap.commit();
+        else
+            tap.flush();
         return skip(pos, [this] { return g.code == 0; }, "", false, true);
     }
 
@@ -829,8 +858,10 @@ struct Sections {
                     last = f.pos - 1;
                     break;
                 }
-                if (!kAscii && line_fault(f.kind)) {
-                    Found found = search_binary(r, {}, r.in.offset(r.in.cur));
+                // A line out of step: the next record is searched for.
+                if (line_fault(f.kind)) {
+                    Found found = kAscii ? search_ascii(r, {}, r.line + 1, false, false)
+                                         : search_binary(r, {}, r.in.offset(r.in.cur), false);
                     if (found.ended) {
                         ended = true;
                         last = found.last;
@@ -855,7 +886,10 @@ struct Sections {
             list(section_pos, "SECTION without a name: skipped up to " + at(ended ? last : last + 1));
             place = Place::outside;
         }
-        if (named) return name_without_section(last + 1, standard, false);
+        if (named) {
+            tap.discard();  // what was skipped
+            return name_without_section(last + 1, standard, false);
+        }
         if (ended) {
             tap.discard();
             return retry(end_of_input());

@@ -91,6 +91,9 @@ std::string_view section_of(std::string_view name) {
 }
 
 bool stands_in(std::string_view name, std::string_view section) {
+    // Any record stands in a section of no standard name: none is known
+    // to belong elsewhere.
+    if (standard_section(section) != section) return true;
     std::string_view home = section_of(name);
     if (home == "OBJECTS" || home == section) return true;
     return section == "BLOCKS" && home == "ENTITIES";
@@ -145,7 +148,20 @@ bool whole_real(std::string_view t, long long lo, long long hi, long long& v) {
     return v >= lo && v <= hi;
 }
 
-Found search_ascii(Reader& r, std::string_view head, long long line, bool header) {
+namespace {
+
+bool may_start(std::string_view name, bool listed) {
+    if (!is_record_name(name)) return false;
+    // A subclass marker (100 AcDbEntity) after an owner handle of 0 (330 0)
+    // is the likeliest 0 and name out of step: never a record found.
+    if (name.substr(0, 4) == "AcDb") return false;
+    if (!listed || name == "SECTION" || name == "ENDSEC" || name == "EOF") return true;
+    return section_of(name) != "OBJECTS";
+}
+
+}  // namespace
+
+Found search_ascii(Reader& r, std::string_view head, long long line, bool header, bool listed) {
     // The keeps would hold what is skipped: a search holds four lines.
     Input::Keep keep = r.in.keep, keep_record = r.in.keep_record;
     r.in.keep.to = r.in.keep_record.to = nullptr;
@@ -186,7 +202,7 @@ Found search_ascii(Reader& r, std::string_view head, long long line, bool header
         bool start = false;
         if (have >= 2 && !has_nul(w[0].raw) && !has_nul(w[1].raw)) {
             std::string_view t1 = text_of(w[1].raw);
-            start = (t0 == "0" && is_record_name(t1)) || (header && t0 == "9" && !t1.empty() && t1[0] == '$');
+            start = (t0 == "0" && may_start(t1, listed)) || (header && t0 == "9" && !t1.empty() && t1[0] == '$');
         }
         if (start && (have < 4 ? have >= 2 && ended : reads(text_of(w[2].raw), text_of(w[3].raw)))) {
             std::string replay;
@@ -292,7 +308,7 @@ int group_at(Bytes& b, std::size_t p, int code_bytes) {
 
 }  // namespace
 
-Found search_binary(Reader& r, std::string_view head, long long offset) {
+Found search_binary(Reader& r, std::string_view head, long long offset, bool listed) {
     Input::Keep keep = r.in.keep, keep_record = r.in.keep_record;
     r.in.keep.to = r.in.keep_record.to = nullptr;
     int code_bytes = r.form == Form::binary_r13 ? 2 : 1;
@@ -336,7 +352,7 @@ Found search_binary(Reader& r, std::string_view head, long long offset) {
             }
         }
         if (cut) break;  // a string without its NUL: the end of the input
-        if (!name || !letter) continue;
+        if (!name || !letter || !may_start(std::string_view(b.buf).substr(q, k - q), listed)) continue;
         int next = group_at(b, k + 1, code_bytes);
         if (next == 0) continue;
         // What the input block holds beyond what was searched is read again

@@ -54,8 +54,11 @@ struct Found {
 // for the next record: a 0 before SECTION, ENDSEC, EOF or a name (in the
 // HEADER, a 9 before a $ name too), followed by a group that reads. The
 // reader restarts there.
-Found search_ascii(Reader& r, std::string_view head, long long line, bool header);
+// With listed set, a record name must be one of a section's list (or
+// SECTION, ENDSEC, EOF): in the sections whose records have listed names,
+// a 0 before any other name is far likelier a value out of step.
+Found search_ascii(Reader& r, std::string_view head, long long line, bool header, bool listed);
 // The same in a binary form: head starts at file offset `offset`.
-Found search_binary(Reader& r, std::string_view head, long long offset);
+Found search_binary(Reader& r, std::string_view head, long long offset, bool listed);
 
 }  // namespace dxf::modern
