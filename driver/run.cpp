@@ -27,6 +27,8 @@ constexpr std::string_view kHelp =
     "usage: dxf -m NAME...           today's drawings, one record per line\n"
     "       dxf --json NAME...       the same reading, as JSON Lines\n"
     "       dxf --svg NAME           the same reading, as an SVG picture\n"
+    "       dxf --dxf NAME           the same reading, written back as ASCII DXF\n"
+    "       dxf -r [OUTPUT] NAME...  a broken drawing read anyway, every mend listed\n"
     "       dxf NAME                 the classic report of an older drawing\n"
     "       dxf --help | --version\n"
     "\n"
@@ -45,6 +47,11 @@ constexpr std::string_view kHelp =
     "every value exact (a POLYLINE or an INSERT with its sequence as one object).\n"
     "--svg writes one SVG document of the plan view, blocks and layer colours\n"
     "included, complete or not at all.\n"
+    "--dxf writes the drawing as read as an ASCII DXF file: each line of an\n"
+    "ASCII drawing as it was, a binary drawing in the normal form.\n"
+    "-r (--recover) mends what can be mended in a broken drawing, drops what\n"
+    "cannot be trusted, never invents a value, and lists each mend on the error\n"
+    "stream, NAME:LINE: mended: WHAT, with any output.\n"
     "\n"
     "Without -m, dxf prints the classic report of NAME.dxf (\".dxf\" is always\n"
     "appended), which reads the older group codes only (0-79, 210-239, 999) and\n"
@@ -55,13 +62,17 @@ constexpr std::string_view kHelp =
     "       errors in the file were reported)\n"
     "  1    no name, a drawing cannot be opened or read, no memory, or standard\n"
     "       output could not be written\n"
-    "  2    a drawing is malformed (-m, --json, --svg)\n"
+    "  2    a drawing is malformed (-m, --json, --svg, --dxf; with -r: the file\n"
+    "       holds no drawing at all)\n"
+    "  3    with -r: a drawing was read with mends\n"
     "  255  closing a drawing failed\n"
     "\n"
     "Options (before the names; -- ends them):\n"
     "  -m, --modern  read today's drawings\n"
     "  --json        write JSON Lines\n"
     "  --svg         write an SVG picture\n"
+    "  --dxf         write the drawing back as ASCII DXF\n"
+    "  -r, --recover read broken drawings anyway, listing every mend\n"
     "  --help        show this help\n"
     "  --version     show the version\n";
 
@@ -147,7 +158,7 @@ int modern_command(int argc, const char* const* argv, Opener& opener, Console& c
     }
     std::vector<std::string_view> names(argv + i, argv + argc);
     if (names.empty()) {
-        con.out.write("usage: dxf [-m | --modern | --json | --svg] NAME...\n");
+        con.out.write("usage: dxf [-r | --recover] [-m | --modern | --json | --svg | --dxf] NAME...\n");
         return 1;
     }
     switch (output) {
