@@ -182,7 +182,7 @@ struct Sections {
     // early, whether a section was opened, and the first fault met, which
     // is the drawing's when none was.
     bool rec_open = false, dropped = false, block_open = false, held_endsec = false, opened = false;
-    std::string rec_name;
+    bool in_blocks = false;
     long long rec_pos = 0, endsec_pos = 0, section_pos = 0;
     bool faulted = false, given_up = false;
     Fault first_fault;
@@ -283,6 +283,7 @@ struct Sections {
         start_section(c, !entities);
         tap.opened();
         if constexpr (kRecover) {
+            in_blocks = is_name(name, "BLOCKS");
             opened = any_section = true;
             rec_open = dropped = block_open = false;
             r.policy->opened();
@@ -307,7 +308,7 @@ struct Sections {
                 return kGoOn;
             }
             if constexpr (kRecover) {
-                if (!is_name_or_end(g.text)) return not_a_name();
+                if (!is_record_name(g.text)) return not_a_name();
             }
             // The record before this group is whole, even where the
             // group itself is misplaced.
@@ -331,7 +332,7 @@ struct Sections {
             }
             return kGoOn;
         } else if constexpr (kRecover) {
-            if (!is_name_or_end(g.text)) return not_a_name();
+            if (!is_record_name(g.text)) return not_a_name();
         }
         accept();
         if (is_name(g.text, "ENDSEC")) {
@@ -350,7 +351,7 @@ struct Sections {
             if (collect) begin(c, g);
             if constexpr (kRecover) {
                 begin_record();
-                if (is_name(name, "BLOCKS")) {
+                if (in_blocks) [[unlikely]] {
                     if (is_name(g.text, "BLOCK")) block_open = true;
                     if (is_name(g.text, "ENDBLK")) block_open = false;
                 }
@@ -407,9 +408,6 @@ struct Sections {
 
     // ---- The recovering reading: its mends, out of the loops. ----
 
-    static bool is_name_or_end(std::string_view t) {
-        return is_name(t, "ENDSEC") || is_name(t, "SECTION") || is_name(t, "EOF") || is_record_name(t);
-    }
     static bool trimmed_equal(std::string_view t, std::string_view standard) {
         return t.size() == standard.size();
     }
@@ -424,26 +422,49 @@ struct Sections {
         if (b <= a) return at(a);
         return (kAscii ? "lines " : "bytes ") + std::to_string(a) + "-" + std::to_string(b);
     }
-    std::string the_record() const { return "the " + shown(rec_name) + " at " + at(rec_pos); }
+    std::string the_record() const { return "the " + shown(record_name()) + " at " + at(rec_pos); }
+
+    // The name of the record under way, from its bytes: their first line
+    // (the record's second), or in binary the string after its code.
+    std::string record_name() const {
+        std::string b = kept_bytes();
+        if constexpr (kAscii) {
+            std::string n = b.substr(0, b.find('\n'));
+            if (!n.empty() && n.back() == '\r') n.pop_back();
+            return n;
+        } else {
+            std::size_t at_name = r.form == Form::binary_r13 ? 2 : !b.empty() && b[0] == '\xFF' ? 3 : 1;
+            if (at_name > b.size()) return {};
+            return b.substr(at_name, b.find('\0', at_name) - at_name);
+        }
+    }
 
     // A record starts with the group just read: its bytes are kept from
     // its first one.
-    [[gnu::cold]] void begin_record() {
+    void begin_record() {
         rec_open = true;
         dropped = false;
-        rec_name.assign(g.text);
         rec_pos = g.pos;
         keep_from_group();
     }
 
     // The bytes kept for a search start at the group just read.
-    [[gnu::cold]] void keep_from_group() {
+    void keep_from_group() {
         Input& in = r.in;
         std::string& kept = r.kept;
         const char* from = in.keep_record.from;
         if constexpr (kAscii) {
-            // Back over the group's value line and code line.
-            std::size_t lfs = in.cur > from ? (in.cur[-1] == '\n' ? 3 : 2) : (!kept.empty() && kept.back() == '\n' ? 3 : 2);
+            // An ASCII record is kept from its second line, the value of its
+            // first group, where the search for the next record starts.
+            auto at = [](const char* p) { return reinterpret_cast<std::uintptr_t>(p); };
+            const char* v = g.text.data();
+            if (at(v) >= at(from) && at(v) < at(in.cur)) [[likely]] {
+                kept.clear();
+                in.keep_record.from = v;
+                return;
+            }
+            // A value gathered from several blocks: back over its line.
+            std::size_t lfs = in.cur > from ? (in.cur[-1] == '\n' ? 2 : 1) : (!kept.empty() && kept.back() == '\n' ? 2 : 1);
             for (const char* p = in.cur; p > from;) {
                 --p;
                 if (*p == '\n' && --lfs == 0) {
@@ -609,9 +630,7 @@ struct Sections {
         bool had = rec_open;
         if (had) {
             if constexpr (kAscii) {
-                std::size_t lf = head.find('\n');
-                head.remove_prefix(lf == std::string_view::npos ? head.size() : lf + 1);
-                from = rec_pos + 1;
+                from = rec_pos + 1;  // the kept bytes start at the record's second line
             } else {
                 // After the record's code 0 group, whose name holds no
                 // record: in a form that writes each code behind the 255
@@ -632,11 +651,12 @@ struct Sections {
             if (skip <= 0 || static_cast<std::size_t>(skip) > bytes.size()) from = r.in.offset(r.in.cur);
         }
         bool listed = standard_section(name) == name && !is_name(name, "OBJECTS");
+        std::string dropped_record = had ? the_record() : std::string();
         Found found = kAscii ? search_ascii(r, head, from, in_header, listed) : search_binary(r, head, from, listed);
         long long first = had ? rec_pos : fault_pos;
         std::string tail = span(first, found.last) + " skipped";
         if (had && !dropped) {
-            list(fault_pos, what + ": " + the_record() + " dropped, " + tail);
+            list(fault_pos, what + ": " + dropped_record + " dropped, " + tail);
             r.policy->dropped();
         } else {
             list(fault_pos, what + ": " + tail);
@@ -791,6 +811,9 @@ struct Sections {
                              shown(name) + " section");
         tap.drop_held();
         place = Place::section;
+        // Groups before a record would join the record before the ENDSEC:
+        // skipped, as at the head of a section.
+        if (g.code != 0 && !(in_header && g.code == 9)) return skip_head(g.pos, true);
         return retry(in_section());
     }
 
@@ -823,7 +846,7 @@ struct Sections {
             tap.commit();
         else
             tap.flush();
-        return skip(pos, [this] { return g.code == 0; }, "", false, true);
+        return skip(pos, [this] { return g.code == 0 || (in_header && g.code == 9); }, "", false, true);
     }
 
     // Skips groups from the line or byte `from` until stop() holds for the
@@ -878,7 +901,7 @@ struct Sections {
         }
         r.policy->hush(false);
         if (head) {
-            list(from, "groups before the first record of the ENTITIES section: " + span(from, last) + " skipped");
+            list(from, "groups before the first record of the " + shown(name) + " section: " + span(from, last) + " skipped");
         } else if (outside_words) {
             bool one = last <= from;
             list(from, span(from, last) + (one ? " is" : " are") + words);
@@ -954,6 +977,9 @@ int read_drawing(const std::string& file, bool several, Source& src, Workspace& 
     out.begin_drawing(DrawingInfo{file, form, several, &w.collector.decoder});
     if (w.dxf) w.dxf->begin_drawing(form, offset == 3 && form == Form::ascii);
     bool recover = w.policy->mends();
+    // A recovering reading keeps the bytes of the record under way, for
+    // the search after a line that is not a group code.
+    r.in.keep_record.to = recover ? &r.kept : nullptr;
     ReadFn read = form == Form::ascii        ? reading<next_ascii>(w.dxf, recover)
                   : form == Form::binary_r12 ? reading<next_binary<1>>(w.dxf, recover)
                                              : reading<next_binary<2>>(w.dxf, recover);

@@ -72,16 +72,6 @@ bool reads(std::string_view code_line, std::string_view value_line) {
 
 }  // namespace
 
-bool is_record_name(std::string_view t) {
-    bool letter = false;
-    for (char c : t) {
-        bool digit = c >= '0' && c <= '9';
-        if (!(is_letter(c) || digit || c == '_' || c == '$' || c == '*' || c == '-')) return false;
-        letter = letter || is_letter(c);
-    }
-    return letter;
-}
-
 std::string_view section_of(std::string_view name) {
     if (name == "CLASS") return "CLASSES";
     if (among(name, kTableNames)) return "TABLES";

@@ -14,9 +14,34 @@
 
 namespace dxf::modern {
 
+namespace detail {
+
+// Of each byte: 1 when a name may hold it, 3 when it is a letter.
+struct NameChars {
+    unsigned char of[256] = {};
+    constexpr NameChars() {
+        for (int c = '0'; c <= '9'; ++c) of[c] = 1;
+        for (int c = 'A'; c <= 'Z'; ++c) of[c] = of[c + 0x20] = 3;
+        of[static_cast<unsigned char>('_')] = of[static_cast<unsigned char>('$')] = 1;
+        of[static_cast<unsigned char>('*')] = of[static_cast<unsigned char>('-')] = 1;
+    }
+};
+inline constexpr NameChars kNameChars;
+
+}  // namespace detail
+
 // What a record's code 0 may hold under --recover: letters, digits, _, $,
-// *, -, at least one letter.
-bool is_record_name(std::string_view t);
+// *, -, at least one letter. Inline: a recovering reading asks it of every
+// record.
+inline bool is_record_name(std::string_view t) {
+    unsigned all = 3, any = 0;
+    for (char c : t) {
+        unsigned f = detail::kNameChars.of[static_cast<unsigned char>(c)];
+        all &= f | 2;
+        any |= f;
+    }
+    return (all & 1) && (any & 2);
+}
 
 // The section a record name belongs to: CLASSES, TABLES, BLOCKS, ENTITIES,
 // or OBJECTS for any other name.
