@@ -62,6 +62,7 @@ struct NoTap {
     void flush() {}
     void add(int, std::string_view) {}
     void replace_last(const Group&, std::string_view) {}
+    void recount(long long) {}
     void opened() {}
     void finish(bool) {}
 };
@@ -105,6 +106,7 @@ struct DxfTap {
     void flush() { w.flush(); }
     void add(int code, std::string_view text) { w.add(code, text); }
     void replace_last(const Group& g, std::string_view text) { w.replace_last(g, text); }
+    void recount(long long count) { w.recount(count); }
     void opened() { w.opened(); }
     void finish(bool eof_read) { w.finish(eof_read); }
 };
@@ -319,6 +321,7 @@ struct Sections {
                     list(r.fault.pos, "LWPOLYLINE has " + std::to_string(r.fault.count) + " vertices where its 90 says " +
                                           std::to_string(r.fault.stated) + ": read as " + std::to_string(r.fault.count));
                     settle(c);
+                    tap.recount(r.fault.count);
                 }
                 out.entity(kind, c.rec);
             }
@@ -713,7 +716,13 @@ struct Sections {
         if (next_record && rec_open && !dropped && place == Place::section) {
             if (collect && c.open) {
                 if (finish(c, r.fault) || r.fault.kind == FaultKind::vertex_count) {
-                    if (r.fault.kind == FaultKind::vertex_count) settle(c);
+                    if (r.fault.kind == FaultKind::vertex_count) {
+                        list(r.fault.pos, "LWPOLYLINE has " + std::to_string(r.fault.count) +
+                                              " vertices where its 90 says " + std::to_string(r.fault.stated) +
+                                              ": read as " + std::to_string(r.fault.count));
+                        settle(c);
+                        tap.recount(r.fault.count);
+                    }
                     out.entity(kind, c.rec);
                 }
             }

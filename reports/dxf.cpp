@@ -2,6 +2,7 @@
 #include "reports/dxf.h"
 
 #include <charconv>
+#include <cstring>
 
 #include "io/hex.h"
 #include "reports/json.h"
@@ -41,22 +42,58 @@ void DxfWriter::put_code(std::string& s, int code) {
     s += eol();
 }
 
+namespace {
+
+// The code lines of the normal form, "  0\n" to "1071\n", made once.
+struct CodeLines {
+    char text[1072][8] = {};
+    unsigned char len[1072] = {};
+    constexpr CodeLines() {
+        for (int c = 0; c < 1072; ++c) {
+            char d[4] = {};
+            int n = 0;
+            for (int v = c; n == 0 || v > 0; v /= 10) d[n++] = static_cast<char>('0' + v % 10);
+            int k = 0;
+            for (int pad = n; pad < 3; ++pad) text[c][k++] = ' ';
+            while (n > 0) text[c][k++] = d[--n];
+            text[c][k++] = '\n';
+            len[c] = static_cast<unsigned char>(k);
+        }
+    }
+};
+constexpr CodeLines kCodeLines;
+
+}  // namespace
+
 void DxfWriter::normal(const Group& g) {
     pending_.resize(last_);
-    if (first_) first_ = false;  // a mended first group: the line end stays LF
-    put_code(pending_, g.code);
-    char buf[32 + kTextPad];
+    // The code line and a number's value line are made in one buffer and
+    // appended at once.
+    char buf[64 + kTextPad];
+    char* p = buf;
+    if (!crlf_ && g.code >= 0 && g.code < 1072) [[likely]] {
+        std::memcpy(p, kCodeLines.text[g.code], 8);
+        p += kCodeLines.len[g.code];
+    } else {
+        std::string code;
+        put_code(code, g.code);
+        std::memcpy(p, code.data(), code.size());
+        p += code.size();
+    }
+    std::string_view eol_text = eol();
     switch (g.cls) {
     case ValueClass::real:
-        pending_.append(buf, format_shortest(buf, g.real));
+        p = format_shortest(p, g.real);
         break;
     case ValueClass::int16:
     case ValueClass::int32:
     case ValueClass::int64:
     case ValueClass::boolean:
-        pending_.append(buf, std::to_chars(buf, buf + sizeof buf, g.integer).ptr);
+        p = std::to_chars(p, p + 24, g.integer).ptr;
         break;
     case ValueClass::binary:
+        pending_.append(buf, static_cast<std::size_t>(p - buf));
+        p = buf;
         // ASCII keeps a chunk as its hex digits, binary as its bytes.
         if (form_ == Form::ascii) {
             for (char c : g.text) pending_ += c >= 'a' && c <= 'f' ? static_cast<char>(c - 0x20) : c;
@@ -69,10 +106,12 @@ void DxfWriter::normal(const Group& g) {
         }
         break;
     default: {
+        pending_.append(buf, static_cast<std::size_t>(p - buf));
+        p = buf;
         std::string_view t = g.text;
-        bool control = false;
-        for (char c : t) control = control || static_cast<unsigned char>(c) < 0x20;
-        if (!control) {
+        unsigned control = 0;
+        for (char c : t) control |= static_cast<unsigned char>(c) < 0x20;
+        if (!control) [[likely]] {
             pending_ += t;
             break;
         }
@@ -92,7 +131,36 @@ void DxfWriter::normal(const Group& g) {
         break;
     }
     }
-    pending_ += eol();
+    std::memcpy(p, eol_text.data(), eol_text.size());
+    p += eol_text.size();
+    pending_.append(buf, static_cast<std::size_t>(p - buf));
+}
+
+void DxfWriter::recount(long long count) {
+    // The held groups are pairs of lines: the last whose code is 90.
+    std::size_t at = 0, found = std::string::npos, found_end = 0;
+    while (at < last_) {
+        std::size_t code_end = pending_.find('\n', at);
+        if (code_end == std::string::npos || code_end >= last_) break;
+        std::size_t value_end = pending_.find('\n', code_end + 1);
+        if (value_end == std::string::npos || value_end >= last_) break;
+        std::string_view code(pending_.data() + at, code_end - at);
+        while (!code.empty() && (code.back() == '\r' || code.back() == ' ' || code.back() == '\t')) code.remove_suffix(1);
+        while (!code.empty() && (code.front() == ' ' || code.front() == '\t')) code.remove_prefix(1);
+        if (code == "90" || code == "+90") {
+            found = at;
+            found_end = value_end + 1;
+        }
+        at = value_end + 1;
+    }
+    if (found == std::string::npos) return;
+    std::string group;
+    put_code(group, 90);
+    group += std::to_string(count);
+    group += eol();
+    pending_.replace(found, found_end - found, group);
+    last_ += group.size();
+    last_ -= found_end - found;
 }
 
 void DxfWriter::commit() {

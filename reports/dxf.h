@@ -65,6 +65,9 @@ public:
         pending_.clear();
         last_ = 0;
     }
+    // The last 90 of the groups held before the one just read, the vertex
+    // count of an LWPOLYLINE, written as the count of its vertices read.
+    void recount(long long count);
     // The group just read, with another text, in the normal form.
     void replace_last(const Group& g, std::string_view text) {
         Group m = g;
