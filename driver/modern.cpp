@@ -979,8 +979,34 @@ int read_drawing(const std::string& file, bool several, Source& src, Workspace& 
         rest.remove_prefix(3);
         offset = 3;
     }
-    start(r, form, &src, rest, offset, *w.policy);
+    // A recovering reading of an ASCII file looks at its first 64 KiB: with
+    // no line feed there and a CR, its lines end in CR (an old Mac's), and
+    // from there on CR LF, CR and LF each end one line.
+    ReplaySource ahead;
+    LineEndSource line_ends(&src);
+    Source* from = &src;
+    bool cr_lines = false;
+    if (form == Form::ascii && w.policy->mends()) {
+        std::string head(rest);
+        constexpr std::size_t kLook = 64 * 1024;
+        while (head.size() < kLook && !failed) {
+            std::size_t had = head.size();
+            head.resize(kLook);
+            long long n = src.read(head.data() + had, kLook - had);
+            head.resize(had + (n > 0 ? static_cast<std::size_t>(n) : 0));
+            if (n < 0) failed = true;
+            if (n <= 0) break;
+        }
+        cr_lines = head.find('\n') == std::string::npos && head.find('\r') != std::string::npos;
+        if (cr_lines) head.resize(line_ends.translate(head.data(), head.size()));
+        ahead.reset(cr_lines ? static_cast<Source*>(&line_ends) : &src);
+        ahead.push_front(head);
+        from = &ahead;
+        rest = {};
+    }
+    start(r, form, from, rest, offset, *w.policy);
     w.policy->begin(file, form != Form::ascii);
+    if (cr_lines) w.policy->list(1, "lines end in CR: read so");
     r.in.keep.to = w.dxf && form == Form::ascii ? &w.dxf->pending() : nullptr;
     start_drawing(w.collector);
     out.begin_drawing(DrawingInfo{file, form, several, &w.collector.decoder});
