@@ -54,15 +54,19 @@ void Mends::begin(std::string_view file, bool binary) {
     quiet_ = open_ = false;
     mends_ = dropped_ = 0;
     held_.clear();
+    held_mends_.clear();
 }
 
 void Mends::list(long long pos, std::string_view what) {
     ++mends_;
     std::string line = diag_.mended(file_, binary_, pos, what);
-    if (open_)
+    if (open_) {
         diag_.err.write(line);
-    else
+        out_.mend(pos, what);
+    } else {
         held_ += line;
+        held_mends_.emplace_back(pos, what);
+    }
 }
 
 void Mends::opened() {
@@ -70,6 +74,8 @@ void Mends::opened() {
     open_ = true;
     diag_.err.write(held_);
     held_.clear();
+    for (const auto& [pos, what] : held_mends_) out_.mend(pos, what);
+    held_mends_.clear();
 }
 
 int Mends::end(int status) {

@@ -6,8 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include <utility>
+#include <vector>
+
 #include "groups/modern/reader.h"
 #include "io/stream.h"
+#include "reports/renderer.h"
 
 namespace dxf::modern {
 
@@ -32,7 +36,8 @@ struct Diagnostics {
 // until one is: a file that holds no drawing lists none.
 class Mends final : public FaultPolicy {
 public:
-    explicit Mends(Diagnostics& diag) : diag_(diag) {}
+    // Each mend is told to the run's renderer too (--json writes it).
+    Mends(Diagnostics& diag, Renderer& out) : diag_(diag), out_(out) {}
     Action on_fault(const Fault&) override { return quiet_ ? Action::stop : Action::mend; }
     bool mends() const override { return true; }
     void list(long long pos, std::string_view what) override;
@@ -44,10 +49,12 @@ public:
 
 private:
     Diagnostics& diag_;
+    Renderer& out_;
     std::string file_;
     bool binary_ = false, quiet_ = false, open_ = false;
     long long mends_ = 0, dropped_ = 0;
     std::string held_;
+    std::vector<std::pair<long long, std::string>> held_mends_;  // for the renderer
 };
 
 }  // namespace dxf::modern

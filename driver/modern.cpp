@@ -1032,6 +1032,7 @@ int read_drawing(const std::string& file, bool several, Source& src, Workspace& 
         status = 1;
     } else if (status == 2) {
         diag.malformed(file, form, r.fault);
+        out.fault(r.fault.pos, message(r.fault));
     }
     // A drawing read with mends is read to its end, for the renderers too.
     out.end_drawing(status);

@@ -91,7 +91,7 @@ int run_modern(const std::vector<std::string_view>& names, Opener& opener, Conso
     modern::Diagnostics diag{con.err};
     auto w = std::make_unique<modern::Workspace>();
     w->dxf = dxf;
-    modern::Mends mends(diag);
+    modern::Mends mends(diag, out);
     if (recover) w->policy = &mends;
     hold(w->collector, out.holds());
     int status = 0;
