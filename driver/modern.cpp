@@ -336,6 +336,10 @@ struct Sections {
             return kGoOn;
         } else if constexpr (kRecover) {
             if (!is_record_name(g.text)) return not_a_name();
+            // In the HEADER only variables stand: a record of a listed name
+            // of another section ends it, any other is out of step.
+            if (in_header && !is_name(g.text, "ENDSEC") && !is_name(g.text, "SECTION") && !is_name(g.text, "EOF"))
+                return record_in_header();
         }
         accept();
         if (is_name(g.text, "ENDSEC")) {
@@ -524,7 +528,11 @@ struct Sections {
                 tap.drop_last();
                 return kGoOn;
             }
-            if (k == FaultKind::record_outside && is_record_name(g.text)) return records_outside();
+            // Only a record of a listed name opens its section: any other
+            // name outside a section (zero bytes before a string in
+            // binary, a value out of step) is far likelier no record.
+            if (k == FaultKind::record_outside && is_record_name(g.text) && section_of(g.text) != "OBJECTS")
+                return records_outside();
             if (k == FaultKind::record_outside) return skip_outside(g.pos, true);
             if (k == FaultKind::group_outside) {
                 std::string_view standard = value_names_section();
@@ -610,6 +618,24 @@ struct Sections {
         c.open = false;
     }
 
+    // A code 0 in the HEADER that is no ENDSEC: its ENDSEC was lost before
+    // a record of another section, or the reading is out of step.
+    [[gnu::cold, gnu::noinline]] int record_in_header() {
+        std::string_view to = section_of(g.text);
+        if (to == "OBJECTS") return not_a_name();
+        accept();
+        list(g.pos, "the HEADER section has no ENDSEC: ended at " + at(g.pos) + ", read on as the " + std::string(to) +
+                        " section");
+        tap.commit();
+        tap.add(0, "ENDSEC");
+        close_section();
+        tap.add(0, "SECTION");
+        tap.add(2, to);
+        open_section(to);
+        place = Place::section;
+        return retry(in_section());
+    }
+
     // A code 0 whose value is not a name: the record under way was read
     // out of step.
     [[gnu::cold, gnu::noinline]] int not_a_name() {
@@ -653,9 +679,12 @@ struct Sections {
             head.remove_prefix(skip > 0 && static_cast<std::size_t>(skip) <= head.size() ? static_cast<std::size_t>(skip) : head.size());
             if (skip <= 0 || static_cast<std::size_t>(skip) > bytes.size()) from = r.in.offset(r.in.cur);
         }
-        bool listed = standard_section(name) == name && !is_name(name, "OBJECTS");
+        // Sections whose records have names of no list: the search takes
+        // any name there. A section of no standard name is damage, read
+        // as one of listed names.
+        bool listed = !is_name(name, "OBJECTS") && !is_name(name, "ACDSDATA") && !is_name(name, "THUMBNAILIMAGE");
         std::string dropped_record = had ? the_record() : std::string();
-        Found found = kAscii ? search_ascii(r, head, from, in_header, listed) : search_binary(r, head, from, listed);
+        Found found = kAscii ? search_ascii(r, head, from, in_header, listed) : search_binary(r, head, from, in_header, listed);
         long long first = had ? rec_pos : fault_pos;
         std::string tail = span(first, found.last) + " skipped";
         if (had && !dropped) {
@@ -892,8 +921,10 @@ struct Sections {
                 }
                 // A line out of step: the next record is searched for.
                 if (line_fault(f.kind)) {
-                    Found found = kAscii ? search_ascii(r, {}, r.line + 1, false, false)
-                                         : search_binary(r, {}, r.in.offset(r.in.cur), false);
+                    // Outside a section only a record of a listed name
+                    // may open one: after zero bytes any string would do.
+                    Found found = kAscii ? search_ascii(r, {}, r.line + 1, false, true)
+                                         : search_binary(r, {}, r.in.offset(r.in.cur), false, true);
                     if (found.ended) {
                         ended = true;
                         last = found.last;

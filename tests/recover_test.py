@@ -8,7 +8,8 @@ drawing did not have.
    gives with -r exactly what it gives without, in the text report and
    under --json and --dxf.
 2. Damaged copies of small drawings: cut after every line, each line
-   deleted in turn, and a block of zero bytes put at every offset. Each is
+   deleted in turn, and a block of zero bytes put at every offset; their
+   R12 and R13 twins cut at every byte and zeroed at every offset. Each is
    read with `dxf -r --dxf`: the status is 3 (0 when the damage left a
    drawing that reads, 2 when it left none), the output reads again under
    -m without a fault, every record of the drawing that the damage did not
@@ -28,6 +29,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cut_test  # noqa: E402
 import dxf_test  # noqa: E402
 
 SHOWN = 3
@@ -92,7 +94,7 @@ def key(r):
     return r[0], r[1]
 
 
-def check_damage(dxf, label, original, damaged, touched):
+def check_damage(dxf, label, original, damaged, touched, invented=True):
     """Problems of one damaged copy; touched(first, last) tells whether a
     record of those lines was touched."""
     out, err, st = run(dxf, ["-r", "--dxf", "-"], damaged)
@@ -116,7 +118,7 @@ def check_damage(dxf, label, original, damaged, touched):
             problems.append(f"{label}: a record the damage did not touch is missing: {k[0]!r} {k[1][:3]!r}")
             break
     for k, n in got_groups.items():
-        if n > had[k]:
+        if invented and n > had[k]:
             problems.append(f"{label}: a record the drawing did not have: {k[:3]!r}")
             break
     return problems
@@ -151,6 +153,92 @@ def damages(data):
         damaged = data[:off] + b"\0" * BLOCK + data[off + BLOCK:]
         yield (f"zeroed at byte {off}", damaged,
                lambda a, b, f=first, l=last: (a <= l and f <= b + 2) or in_head(f, l, a))
+
+
+def binary_records(twin):
+    """The byte range (first, last) of each record of a binary twin, in the
+    order of records(): its groups as cut_test reads them."""
+    out, section, first, after_section, prev_end, open_ = [], None, None, False, 0, False
+    for start, _, end, code, value in cut_test.records(twin):
+        if code == 0 and value in (b"SECTION", b"ENDSEC", b"EOF"):
+            if open_:
+                out.append((first, start - 1))
+            open_ = False
+            section = None
+            after_section = value == b"SECTION"
+            if value == b"EOF":
+                break
+            continue
+        if after_section and code == 2:
+            section, after_section = value, False
+            continue
+        if code == 0 or (section == b"HEADER" and code == 9):
+            if open_:
+                out.append((first, start - 1))
+            first, open_ = start, True
+        prev_end = end
+    if open_:
+        out.append((first, prev_end - 1))
+    return out
+
+
+def binary_heads(twin):
+    """(first, last byte of a section's 0 SECTION and 2, last byte of the
+    section) of each section of a binary twin."""
+    out, head = [], None
+    for start, _, end, code, value in cut_test.records(twin):
+        if code == 0 and value == b"SECTION":
+            head = [start, end - 1, None]
+        elif head and head[2] is None and code == 2 and start == head[1] + 1:
+            head[1] = end - 1
+            head[2] = len(twin)
+            out.append(head)
+        elif code == 0 and value in (b"ENDSEC", b"EOF") and out and out[-1][2] == len(twin):
+            out[-1][2] = end - 1
+    return out
+
+
+def binary_damages(twin):
+    """Cut at every byte and a block zeroed at every offset, past the
+    lead-in."""
+    heads = binary_heads(twin)
+    def in_head(first, last, a):
+        return any(h <= last and first <= h_end and h <= a <= end for h, h_end, end in heads)
+    for k in range(cut_test.LEAD_IN + 1, len(twin)):
+        # A record is cut short by a cut in the code of the group after it
+        # too, unless that code was read as 0.
+        yield f"cut at byte {k}", twin[:k], lambda a, b, k=k: b >= k - 3
+    for off in range(cut_test.LEAD_IN, len(twin) - BLOCK):
+        # Damage at a record's first bytes is met in the record before it.
+        yield (f"zeroed at byte {off}", twin[:off] + b"\0" * BLOCK + twin[off + BLOCK:],
+               lambda a, b, f=off, l=off + BLOCK - 1: (a <= l + 1 and f <= b + BLOCK) or in_head(f, l, a))
+
+
+def check_binary(dxf, dxf2bin, path, tmp):
+    """The damage property on the R12 and R13 twins of a drawing."""
+    problems = []
+    for form, options in (("r12", ["--form", "r12"]), ("r13", ["--form", "r13"])):
+        name = os.path.join(tmp, f"twin-{form}.dxf")
+        subprocess.run([dxf2bin] + options + [path, name], stdout=subprocess.PIPE, check=True)
+        with open(name, "rb") as f:
+            twin = f.read()
+        good = run(dxf, ["--dxf", name])[0]
+        texts = records(good)
+        ranges = binary_records(twin)
+        if len(texts) != len(ranges):
+            problems.append([f"{path} ({form}): {len(texts)} records written, {len(ranges)} read"])
+            continue
+        original = [(t[0], t[1], a, b) for t, (a, b) in zip(texts, ranges)]
+        with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+            # A block of zero bytes that ends inside a binary string leaves
+            # a code 0 and a name (a POLYLINE's last letters, LINE) that no
+            # search can tell from a record: there the test asks only that
+            # every record the damage did not touch comes back.
+            jobs = [pool.submit(check_damage, dxf, f"{os.path.basename(path)} ({form}): {label}", original, d, t,
+                                not label.startswith("zeroed"))
+                    for label, d, t in binary_damages(twin)]
+            problems += [job.result() for job in jobs]
+    return problems
 
 
 def clean(dxf, dxf2bin, label, data, tmp):
@@ -204,6 +292,16 @@ def main():
                     failed += 1
                     kinds[kind] += 1
                     if kinds[kind] <= SHOWN:
+                        print("\n".join(problems))
+                else:
+                    passed += 1
+        with tempfile.TemporaryDirectory() as tmp:
+            shown = 0
+            for problems in check_binary(dxf, dxf2bin, path, tmp):
+                if problems:
+                    failed += 1
+                    shown += 1
+                    if shown <= SHOWN:
                         print("\n".join(problems))
                 else:
                     passed += 1

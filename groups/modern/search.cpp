@@ -145,6 +145,8 @@ bool may_start(std::string_view name, bool listed) {
     // A subclass marker (100 AcDbEntity) after an owner handle of 0 (330 0)
     // is the likeliest 0 and name out of step: never a record found.
     if (name.substr(0, 4) == "AcDb") return false;
+    // A HEADER variable's name is no record's.
+    if (name[0] == '$') return false;
     if (!listed || name == "SECTION" || name == "ENDSEC" || name == "EOF") return true;
     return section_of(name) != "OBJECTS";
 }
@@ -298,7 +300,7 @@ int group_at(Bytes& b, std::size_t p, int code_bytes) {
 
 }  // namespace
 
-Found search_binary(Reader& r, std::string_view head, long long offset, bool listed) {
+Found search_binary(Reader& r, std::string_view head, long long offset, bool header, bool listed) {
     Input::Keep keep = r.in.keep, keep_record = r.in.keep_record;
     r.in.keep.to = r.in.keep_record.to = nullptr;
     int code_bytes = r.form == Form::binary_r13 ? 2 : 1;
@@ -314,14 +316,20 @@ Found search_binary(Reader& r, std::string_view head, long long offset, bool lis
         if (!b.need(p + static_cast<std::size_t>(code_bytes) + 1)) break;
         // A code 0 as the form writes it: one zero byte (or 255 and two
         // zero bytes) in R12 codes, two zero bytes in R13 codes.
+        // In the HEADER, a 9 before a $ name starts a variable.
         std::size_t q;
-        if (code_bytes == 2) {
-            if (b.buf[p] != 0 || b.buf[p + 1] != 0) continue;
-            q = p + 2;
-        } else if (b.buf[p] == 0) {
-            q = p + 1;
-        } else if (static_cast<unsigned char>(b.buf[p]) == 255 && b.need(p + 4) && b.buf[p + 1] == 0 && b.buf[p + 2] == 0) {
-            q = p + 3;
+        char c0 = 0;
+        auto code_is = [&](char c) {
+            if (code_bytes == 2) return b.buf[p] == c && b.buf[p + 1] == 0 ? (q = p + 2, true) : false;
+            if (b.buf[p] == c) return q = p + 1, true;
+            if (static_cast<unsigned char>(b.buf[p]) == 255 && b.need(p + 4) && b.buf[p + 1] == c && b.buf[p + 2] == 0)
+                return q = p + 3, true;
+            return false;
+        };
+        if (code_is(0)) {
+            c0 = 0;
+        } else if (header && code_is(9)) {
+            c0 = 9;
         } else {
             continue;
         }
@@ -342,7 +350,9 @@ Found search_binary(Reader& r, std::string_view head, long long offset, bool lis
             }
         }
         if (cut) break;  // a string without its NUL: the end of the input
-        if (!name || !letter || !may_start(std::string_view(b.buf).substr(q, k - q), listed)) continue;
+        std::string_view found_name = std::string_view(b.buf).substr(q, k - q);
+        if (c0 == 9 ? !(name && letter && found_name[0] == '$') : (!name || !letter || !may_start(found_name, listed)))
+            continue;
         int next = group_at(b, k + 1, code_bytes);
         if (next == 0) continue;
         // What the input block holds beyond what was searched is read again
@@ -350,6 +360,7 @@ Found search_binary(Reader& r, std::string_view head, long long offset, bool lis
         b.buf.append(r.in.cur, r.in.end);
         r.replay.push_front(std::string_view(b.buf).substr(p));
         f.name.assign(b.buf, q, k - q);
+        f.variable = c0 == 9;
         f.pos = b.base + static_cast<long long>(p);
         f.last = f.pos - 1;
         r.in.start(&r.replay, false, {}, false, f.pos);

@@ -84,6 +84,6 @@ struct Found {
 // a 0 before any other name is far likelier a value out of step.
 Found search_ascii(Reader& r, std::string_view head, long long line, bool header, bool listed);
 // The same in a binary form: head starts at file offset `offset`.
-Found search_binary(Reader& r, std::string_view head, long long offset, bool listed);
+Found search_binary(Reader& r, std::string_view head, long long offset, bool header, bool listed);
 
 }  // namespace dxf::modern
