@@ -67,6 +67,34 @@ constexpr CodeLines kCodeLines;
 
 void DxfWriter::normal(const Group& g) {
     pending_.resize(last_);
+    // The common groups are written in place: the room is made once, and
+    // cut to what was written.
+    if (!crlf_ && g.code >= 0 && g.code < 1072 && g.cls != ValueClass::binary) [[likely]] {
+        std::string_view t = g.text;
+        bool number = g.cls == ValueClass::real || g.cls == ValueClass::int16 || g.cls == ValueClass::int32 ||
+                      g.cls == ValueClass::int64 || g.cls == ValueClass::boolean;
+        unsigned control = 0;
+        if (!number)
+            for (char c : t) control |= static_cast<unsigned char>(c) < 0x20;
+        if (!control) {
+            std::size_t at = pending_.size();
+            pending_.resize(at + 8 + (number ? 32 + kTextPad : t.size() + 1));
+            char* p = pending_.data() + at;
+            std::memcpy(p, kCodeLines.text[g.code], 8);
+            p += kCodeLines.len[g.code];
+            if (g.cls == ValueClass::real) {
+                p = format_shortest(p, g.real);
+            } else if (number) {
+                p = std::to_chars(p, p + 24, g.integer).ptr;
+            } else {
+                if (!t.empty()) std::memcpy(p, t.data(), t.size());
+                p += t.size();
+            }
+            *p++ = '\n';
+            pending_.resize(static_cast<std::size_t>(p - pending_.data()));
+            return;
+        }
+    }
     // The code line and a number's value line are made in one buffer and
     // appended at once.
     char buf[64 + kTextPad];
