@@ -84,8 +84,12 @@ bool ends_in_dxf(std::string_view name) {
     return ext[0] == '.' && (ext[1] | 0x20) == 'd' && (ext[2] | 0x20) == 'x' && (ext[3] | 0x20) == 'f';
 }
 
-// The modern reading of every name in turn, into one renderer; the largest
-// status of them.
+// How severe a drawing's status is: a drawing read with mends (3) is less
+// so than one that failed (1, 2, 255), which rank by their numbers.
+int severity(int status) { return status == 3 ? 1 : status == 0 ? 0 : status + 2; }
+
+// The modern reading of every name in turn, into one renderer; the most
+// severe status of them.
 int run_modern(const std::vector<std::string_view>& names, Opener& opener, Console& con, modern::Renderer& out,
                modern::DxfWriter* dxf, bool recover) {
     modern::Diagnostics diag{con.err};
@@ -111,7 +115,7 @@ int run_modern(const std::vector<std::string_view>& names, Opener& opener, Conso
                 st = 255;
             }
         }
-        if (st > status) status = st;
+        if (severity(st) > severity(status)) status = st;
     }
     return status;
 }
