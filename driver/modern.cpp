@@ -48,6 +48,14 @@ void header_group(Header& h, std::string& var, const Group& g) {
     }
 }
 
+// Whether a reader is the ASCII form's: told by a specialization, since
+// comparing functions' addresses is not a constant expression everywhere
+// (not with sanitizers).
+template <NextFn next>
+inline constexpr bool kAsciiReader = false;
+template <>
+inline constexpr bool kAsciiReader<next_ascii> = true;
+
 // What the reading hands on group by group, besides its records: nothing
 // for the reports, every group for --dxf. Chosen once per drawing, as a
 // type, so that the reports' loops carry no trace of it.
@@ -72,7 +80,7 @@ struct NoTap {
 // is accepted.
 template <NextFn next>
 struct DxfTap {
-    static constexpr bool kAscii = next == &next_ascii;
+    static constexpr bool kAscii = kAsciiReader<next>;
     Reader& r;
     DxfWriter& w;
     DxfTap(Reader& reader, DxfWriter* writer) : r(reader), w(*writer) {}
@@ -161,7 +169,7 @@ bool cut_fault(FaultKind k) {
 template <NextFn next, typename Tap, bool kRecover>
 struct Sections {
     enum class Place : std::uint8_t { outside, after_section, section, entities_head };
-    static constexpr bool kAscii = next == &next_ascii;
+    static constexpr bool kAscii = kAsciiReader<next>;
 
     Reader& r;
     Collector& c;
