@@ -7,6 +7,7 @@
 #include "entities/modern/record.h"
 #include "groups/modern/reader.h"
 #include "io/source.h"
+#include "reports/dxf.h"
 #include "reports/renderer.h"
 
 namespace dxf::modern {
@@ -18,6 +19,8 @@ struct Workspace {
     Collector collector;
     StopAtFault stop;
     FaultPolicy* policy = &stop;
+    // Where the run writes the drawing back (--dxf), its writer.
+    DxfWriter* dxf = nullptr;
 
     Workspace() = default;
     // The policy may point into the workspace itself.

@@ -10,6 +10,7 @@
 
 #include "driver/modern.h"
 #include "driver/run.h"
+#include "reports/dxf.h"
 #include "reports/json.h"
 #include "reports/svg.h"
 #include "reports/text.h"
@@ -26,6 +27,8 @@ constexpr std::string_view kHelp =
     "usage: dxf -m NAME...           today's drawings, one record per line\n"
     "       dxf --json NAME...       the same reading, as JSON Lines\n"
     "       dxf --svg NAME           the same reading, as an SVG picture\n"
+    "       dxf --dxf NAME           the same reading, written back as ASCII DXF\n"
+    "       dxf -r [OUTPUT] NAME...  a broken drawing read anyway, every mend listed\n"
     "       dxf NAME                 the classic report of an older drawing\n"
     "       dxf --help | --version\n"
     "\n"
@@ -44,6 +47,11 @@ constexpr std::string_view kHelp =
     "every value exact (a POLYLINE or an INSERT with its sequence as one object).\n"
     "--svg writes one SVG document of the plan view, blocks and layer colours\n"
     "included, complete or not at all.\n"
+    "--dxf writes the drawing as read as an ASCII DXF file: each line of an\n"
+    "ASCII drawing as it was, a binary drawing in the normal form.\n"
+    "-r (--recover) mends what can be mended in a broken drawing, drops what\n"
+    "cannot be trusted, never invents a value, and lists each mend on the error\n"
+    "stream, NAME:LINE: mended: WHAT, with any output.\n"
     "\n"
     "Without -m, dxf prints the classic report of NAME.dxf (\".dxf\" is always\n"
     "appended), which reads the older group codes only (0-79, 210-239, 999) and\n"
@@ -54,13 +62,17 @@ constexpr std::string_view kHelp =
     "       errors in the file were reported)\n"
     "  1    no name, a drawing cannot be opened or read, no memory, or standard\n"
     "       output could not be written\n"
-    "  2    a drawing is malformed (-m, --json, --svg)\n"
+    "  2    a drawing is malformed (-m, --json, --svg, --dxf; with -r: the file\n"
+    "       holds no drawing at all)\n"
+    "  3    with -r: a drawing was read with mends\n"
     "  255  closing a drawing failed\n"
     "\n"
     "Options (before the names; -- ends them):\n"
     "  -m, --modern  read today's drawings\n"
     "  --json        write JSON Lines\n"
     "  --svg         write an SVG picture\n"
+    "  --dxf         write the drawing back as ASCII DXF\n"
+    "  -r, --recover read broken drawings anyway, listing every mend\n"
     "  --help        show this help\n"
     "  --version     show the version\n";
 
@@ -72,11 +84,19 @@ bool ends_in_dxf(std::string_view name) {
     return ext[0] == '.' && (ext[1] | 0x20) == 'd' && (ext[2] | 0x20) == 'x' && (ext[3] | 0x20) == 'f';
 }
 
-// The modern reading of every name in turn, into one renderer; the largest
-// status of them.
-int run_modern(const std::vector<std::string_view>& names, Opener& opener, Console& con, modern::Renderer& out) {
+// How severe a drawing's status is: a drawing read with mends (3) is less
+// so than one that failed (1, 2, 255), which rank by their numbers.
+int severity(int status) { return status == 3 ? 1 : status == 0 ? 0 : status + 2; }
+
+// The modern reading of every name in turn, into one renderer; the most
+// severe status of them.
+int run_modern(const std::vector<std::string_view>& names, Opener& opener, Console& con, modern::Renderer& out,
+               modern::DxfWriter* dxf, bool recover) {
     modern::Diagnostics diag{con.err};
     auto w = std::make_unique<modern::Workspace>();
+    w->dxf = dxf;
+    modern::Mends mends(diag, out);
+    if (recover) w->policy = &mends;
     hold(w->collector, out.holds());
     int status = 0;
     for (std::string_view name : names) {
@@ -95,7 +115,7 @@ int run_modern(const std::vector<std::string_view>& names, Opener& opener, Conso
                 st = 255;
             }
         }
-        if (st > status) status = st;
+        if (severity(st) > severity(status)) status = st;
     }
     return status;
 }
@@ -109,7 +129,8 @@ int usage_error(Console& con, const std::string& what) {
 // The options of the modern reading, then its names; the output is chosen
 // here, once, as the renderer that the reading feeds.
 int modern_command(int argc, const char* const* argv, Opener& opener, Console& con) {
-    enum class Output { text, json, svg } output = Output::text;
+    enum class Output { text, json, svg, dxf } output = Output::text;
+    bool recover = false;
     int i = 1;
     for (; i < argc; ++i) {
         std::string_view a = argv[i];
@@ -126,9 +147,13 @@ int modern_command(int argc, const char* const* argv, Opener& opener, Console& c
             return 0;
         }
         if (a == "-m" || a == "--modern") continue;
-        if (a == "--json" || a == "--svg") {
-            Output o = a == "--json" ? Output::json : Output::svg;
-            if (output != Output::text && output != o) return usage_error(con, "--json and --svg exclude each other");
+        if (a == "-r" || a == "--recover") {
+            recover = true;
+            continue;
+        }
+        if (a == "--json" || a == "--svg" || a == "--dxf") {
+            Output o = a == "--json" ? Output::json : a == "--svg" ? Output::svg : Output::dxf;
+            if (output != Output::text && output != o) return usage_error(con, "--json, --svg and --dxf exclude each other");
             output = o;
             continue;
         }
@@ -137,24 +162,29 @@ int modern_command(int argc, const char* const* argv, Opener& opener, Console& c
     }
     std::vector<std::string_view> names(argv + i, argv + argc);
     if (names.empty()) {
-        con.out.write("usage: dxf [-m | --modern | --json | --svg] NAME...\n");
+        con.out.write("usage: dxf [-r | --recover] [-m | --modern | --json | --svg | --dxf] NAME...\n");
         return 1;
     }
     switch (output) {
     case Output::json: {
         modern::JsonReport json(con.out);
-        return run_modern(names, opener, con, json);
+        return run_modern(names, opener, con, json, nullptr, recover);
     }
     case Output::svg: {
         if (names.size() != 1) return usage_error(con, "--svg takes exactly one drawing");
         modern::SvgReport svg(con.out);
-        return run_modern(names, opener, con, svg);
+        return run_modern(names, opener, con, svg, nullptr, recover);
+    }
+    case Output::dxf: {
+        if (names.size() != 1) return usage_error(con, "--dxf takes exactly one drawing");
+        modern::DxfReport dxf(con.out);
+        return run_modern(names, opener, con, dxf, &dxf.writer(), recover);
     }
     case Output::text:
         break;
     }
     modern::TextReport text(con.out);
-    return run_modern(names, opener, con, text);
+    return run_modern(names, opener, con, text, nullptr, recover);
 }
 
 }  // namespace
@@ -164,7 +194,8 @@ int run(int argc, const char* const* argv, Opener& opener, Console& con) {
     bool modern = false;
     try {
         std::string_view first = argc >= 2 ? argv[1] : "";
-        modern = first == "-m" || first == "--modern" || first == "--json" || first == "--svg";
+        modern = first == "-m" || first == "--modern" || first == "--json" || first == "--svg" || first == "--dxf" ||
+                 first == "-r" || first == "--recover";
         if (argc < 2) {
             con.out.write("usage: dxf filename\n");
             status = 1;

@@ -6,8 +6,9 @@
 // and the SVG one, whose document must be whole after a run that read the
 // drawing and absent after one that did not, and whole it must be XML 1.0
 // text a browser draws: no number that is not finite, no character XML
-// forbids, a view box of positive, finite size. Anything else aborts the
-// run.
+// forbids, a view box of positive, finite size. The same again with
+// --recover, and the drawing that -r --dxf writes back must read without
+// a fault. Anything else aborts the run.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -337,5 +338,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool whole = svg.data.size() >= kEnd.size() && svg.data.compare(svg.data.size() - kEnd.size(), kEnd.size(), kEnd) == 0;
     if (status == 0 ? !whole : !svg.data.empty()) std::abort();
     if (whole && !SvgCheck(svg.data).document()) std::abort();
+
+    // --recover in every output, under the same checks; its statuses are
+    // 0, 3 and 2 alone, a drawing's picture is whole after 0 and 3, and
+    // the drawing it writes back reads again without a fault.
+    const char* recovered[] = {"dxf", "-r", "in"};
+    int st = run(bytes, 3, recovered, out);
+    if (st != 0 && st != 2 && st != 3) std::abort();
+    JsonLinesSink rjson;
+    const char* rlines[] = {"dxf", "-r", "--json", "in"};
+    run(bytes, 4, rlines, rjson);
+    rjson.finish();
+    dxf::StringSink rsvg;
+    const char* rpicture[] = {"dxf", "-r", "--svg", "in"};
+    st = run(bytes, 4, rpicture, rsvg);
+    whole = rsvg.data.size() >= kEnd.size() && rsvg.data.compare(rsvg.data.size() - kEnd.size(), kEnd.size(), kEnd) == 0;
+    if ((st == 0 || st == 3) ? !whole : !rsvg.data.empty()) std::abort();
+    if (whole && !SvgCheck(rsvg.data).document()) std::abort();
+    dxf::StringSink fixed;
+    const char* rdxf[] = {"dxf", "-r", "--dxf", "in"};
+    st = run(bytes, 4, rdxf, fixed);
+    if (st == 2 ? !fixed.data.empty() : st != 0 && st != 3) std::abort();
+    if (st != 2) {
+        CountingSink again;
+        const char* reread[] = {"dxf", "-m", "in"};
+        if (run(fixed.data, 3, reread, again) != 0) std::abort();
+    }
     return 0;
 }

@@ -36,7 +36,7 @@ void Input::start(Source* src, bool text, std::string_view lead, bool ended, lon
     base_ = offset;
     char* b = buf_.get();
     if (!lead.empty()) std::memcpy(b, lead.data(), lead.size());
-    cur = b;
+    cur = keep.from = keep_record.from = b;
     end = b + lead.size();
     b[lead.size()] = '\n';
 }
@@ -61,6 +61,8 @@ std::size_t Input::read_lead(Source& src, bool text, char* dst, std::size_t n, b
 }
 
 bool Input::refill() {
+    if (keep.to) keep.to->append(keep.from, end);
+    if (keep_record.to) keep_record.to->append(keep_record.from, end);
     while (!ended_) {
         base_ += end - buf_.get();
         end = buf_.get();
@@ -76,9 +78,10 @@ bool Input::refill() {
         cur = b;
         end = e;
         *e = '\n';
+        keep.from = keep_record.from = cur;
         if (cur != end) return true;
     }
-    cur = end = buf_.get();
+    cur = end = keep.from = keep_record.from = buf_.get();
     buf_[0] = '\n';
     return false;
 }

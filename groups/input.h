@@ -61,6 +61,18 @@ public:
     // True once a read of the source failed.
     bool failed() const { return failed_; }
 
+    // Where a keep's `to` is set, the bytes of the block from its `from` on
+    // are added to *to before refill() replaces them, and `from` moves to
+    // the new block: a reader that writes back or searches again what it
+    // read holds its bytes so, whatever blocks they span. Met once per
+    // block. One for the output that writes the groups back, one for the
+    // search of a recovering reading.
+    struct Keep {
+        std::string* to = nullptr;
+        const char* from = nullptr;
+    };
+    Keep keep, keep_record;
+
 private:
     std::unique_ptr<char[]> buf_;
     Source* src_ = nullptr;

@@ -88,4 +88,43 @@ bool MemorySource::seek(long long offset) {
     return true;
 }
 
+void ReplaySource::push_front(std::string_view b) {
+    bytes_.erase(0, at_);
+    bytes_.insert(0, b);
+    at_ = 0;
+}
+
+long long ReplaySource::read(char* buf, std::size_t n) {
+    if (at_ < bytes_.size()) {
+        std::size_t k = std::min(n, bytes_.size() - at_);
+        std::memcpy(buf, bytes_.data() + at_, k);
+        at_ += k;
+        return static_cast<long long>(k);
+    }
+    return under_ ? under_->read(buf, n) : 0;
+}
+
+std::size_t LineEndSource::translate(char* b, std::size_t n) {
+    std::size_t w = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        char c = b[i];
+        if (c == '\n' && after_cr_) {
+            after_cr_ = false;
+            continue;
+        }
+        after_cr_ = c == '\r';
+        b[w++] = after_cr_ ? '\n' : c;
+    }
+    return w;
+}
+
+long long LineEndSource::read(char* buf, std::size_t n) {
+    for (;;) {
+        long long got = under_->read(buf, n);
+        if (got <= 0) return got;
+        std::size_t w = translate(buf, static_cast<std::size_t>(got));
+        if (w > 0) return static_cast<long long>(w);  // a lone LF after a CR: read on
+    }
+}
+
 }  // namespace dxf

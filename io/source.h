@@ -57,6 +57,45 @@ private:
     std::size_t pos_ = 0;
 };
 
+// Bytes read past a place where reading starts again, served before the
+// rest of the source they came from.
+class ReplaySource final : public Source {
+public:
+    void reset(Source* under) {
+        under_ = under;
+        bytes_.clear();
+        at_ = 0;
+    }
+    // Puts bytes in front of what is still to be served.
+    void push_front(std::string_view b);
+    long long read(char* buf, std::size_t n) override;
+    bool seek(long long) override { return false; }
+    bool close() override { return true; }
+    int error() const override { return under_ ? under_->error() : EIO; }
+
+private:
+    Source* under_ = nullptr;
+    std::string bytes_;
+    std::size_t at_ = 0;
+};
+
+// The bytes of a source whose lines end in CR alone, or in CR LF, or in
+// LF, with each of those ends made one line feed.
+class LineEndSource final : public Source {
+public:
+    explicit LineEndSource(Source* under) : under_(under) {}
+    long long read(char* buf, std::size_t n) override;
+    bool seek(long long) override { return false; }
+    bool close() override { return true; }
+    int error() const override { return under_->error(); }
+    // The same for bytes already read: the state carries on into read().
+    std::size_t translate(char* b, std::size_t n);
+
+private:
+    Source* under_;
+    bool after_cr_ = false;  // the last byte seen was a CR, made a line feed
+};
+
 // Every name opens the same bytes in memory.
 class MemoryOpener final : public Opener {
 public:

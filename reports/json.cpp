@@ -828,6 +828,7 @@ public:
         w_.lv = Levels{};  // an object that a fault cut is left open
         seq_ = Seq::none;
         written_ = false;
+        notices_.clear();
         form_ = info.form;
         pos_key_ = info.form == Form::ascii ? "line" : "offset";
         Buffer name;
@@ -898,6 +899,23 @@ public:
         if (!written_) drawing(nullptr);
     }
 
+    // A mend, or the fault of a malformed drawing: an object in the stream
+    // where it was met, after the drawing's own object.
+    void notice(std::string_view kind, long long pos, std::string_view message) {
+        Buffer& b = written_ ? obj_ : notices_;
+        if (written_) obj_.clear();
+        w_.b = &b;
+        w_.end(w_.lv.open_object(w_.begin(1)));
+        w_.key("kind");
+        w_.text(kind);
+        char* p = put(w_.key(w_.begin(), "file"), file_);
+        w_.end(put_integer(w_.key(p, pos_key_), pos));
+        w_.key("message");
+        w_.text(message);
+        w_.end(line_end(w_.begin(2)));
+        if (written_) out_.write(obj_.view());
+    }
+
 private:
     enum class Seq : std::uint8_t { none, polyline, insert };
 
@@ -934,6 +952,9 @@ private:
         }
         w_.end(line_end(w_.begin(2)));
         out_.write(obj_.view());
+        // What was mended before the drawing's object could be written.
+        out_.write(notices_.view());
+        notices_.clear();
     }
 
     // kind, file, line or offset, handle, layer: the keys every entity
@@ -1181,6 +1202,7 @@ private:
     bool written_ = false;    // the drawing's object
     std::string file_;        // the file name as a JSON string
     std::string_view pos_key_;  // "line" or "offset"
+    Buffer notices_;            // mends made before the drawing's object
     Buffer obj_;              // the object being written, on its way to out_
     // The open sequence: its object so far (an INSERT's with its attributes
     // as they are written), a polyline's vertices and a polyface mesh's
@@ -1211,5 +1233,7 @@ void JsonReport::header(const Header& h) { impl_->header(h); }
 void JsonReport::entity(Section s, const Record& e) { impl_->record(s, e); }
 void JsonReport::end_section(Section) { impl_->end_section(); }
 void JsonReport::end_drawing(int status) { impl_->end_drawing(status); }
+void JsonReport::mend(long long pos, std::string_view what) { impl_->notice("mend", pos, what); }
+void JsonReport::fault(long long pos, std::string_view message) { impl_->notice("error", pos, message); }
 
 }  // namespace dxf::modern

@@ -24,6 +24,8 @@ public:
     bool wants(Section) const override { return true; }
     void end_section(Section s) override;
     void end_drawing(int status) override;
+    void mend(long long pos, std::string_view what) override;
+    void fault(long long pos, std::string_view message) override;
 
     class Impl;
 

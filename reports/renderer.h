@@ -41,6 +41,12 @@ public:
     virtual void entity(Section s, const Record& e) = 0;
     // A section whose records the renderer got has ended (its ENDSEC).
     virtual void end_section(Section) {}
+    // A mend of a recovering reading, where it was made (a line, or a byte
+    // offset in binary), in the words of its line on the error stream.
+    virtual void mend(long long, std::string_view) {}
+    // The fault that made the drawing malformed, in the words of its error
+    // line: told before end_drawing().
+    virtual void fault(long long, std::string_view) {}
     // The drawing has ended: status 0 when it was read to its end, else the
     // drawing's status (2 malformed, 1 a read failed).
     virtual void end_drawing(int) {}

@@ -19,13 +19,17 @@ so a content that ends in a line feed ends with an empty line. Sections:
   out, err                 expected standard output and error stream
   err.r12, err.r13         expected error stream of a modern case's R12 or
   err.r12x                 R13 twin, or of its R12 twin with every code escaped
+  out.bin                  expected standard output of every binary twin of a
+                           --dxf case (which writes binary in the normal form);
+                           without it a --dxf twin's output is not compared
   status                   expected exit status (default 0)
   ascii-only               no binary twin for this case
 
 Every case whose drawing is a sequence of well-formed groups also runs as its
 binary twin, which must give the same standard output and status. A classic
 case has one twin, with the same error stream unless comments were left out
-of it. A modern case (an argument -m, --modern, --json or --svg) has three: R12 codes, R12
+of it. A modern case (an argument -m, --modern, --json, --svg, --dxf, -r or
+--recover) has three: R12 codes, R12
 with every code behind the 255 escape, and R13 codes. Their standard output
 is the ASCII one less its "Comment: " lines (binary has no comments); their
 error stream is compared with err.r12 / err.r12x / err.r13 when given, else
@@ -53,11 +57,12 @@ MODERN_TWINS = [("r12 twin", ["--form", "r12"], "err.r12"),
 
 
 def is_modern(args):
-    return any(a in ("-m", "--modern", "--json", "--svg") for a in args)
+    return any(a in ("-m", "--modern", "--json", "--svg", "--dxf", "-r", "--recover") for a in args)
 
 
 def output_kind(args):
-    return "json" if "--json" in args else "svg" if "--svg" in args else "text"
+    return ("json" if "--json" in args else "svg" if "--svg" in args else "dxf" if "--dxf" in args
+            else "text")
 
 
 def well_formed(kind, out, label):
@@ -147,7 +152,7 @@ def parse(path):
             case["stdin"] = content(text, flags, path)
         elif key == "args":
             case["args"] = body
-        elif key in ("out", "err", "err.r12", "err.r12x", "err.r13"):
+        elif key in ("out", "out.bin", "err", "err.r12", "err.r12x", "err.r13"):
             case[key] = content(text, flags, path)
         elif key == "status":
             case["status"] = int(text.strip())
@@ -209,7 +214,10 @@ def verify(case, got, out, err, label, twin=False):
     problems = well_formed(kind, out_got, label)
     if twin and kind == "json":
         out, out_got = without_places(out), without_places(out_got)
-    problems += compare("stdout", out, out_got, label)
+    if twin and kind == "dxf":
+        out = case.get("out.bin")
+    if out is not None:
+        problems += compare("stdout", out, out_got, label)
     if err is not None:
         problems += compare("stderr", err, err_got, label)
     if status != case["status"]:

@@ -468,4 +468,6 @@ bool finish(Collector& c, Fault& f) {
     return true;
 }
 
+void settle(Collector& c) { place(c); }
+
 }  // namespace dxf::modern

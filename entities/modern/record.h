@@ -443,5 +443,8 @@ bool add_by_rule(Collector& c, const Group& g, Fault& f);
 // Ends the entity: its last group has been read; false when it proves
 // malformed (f set).
 bool finish(Collector& c, Fault& f);
+// Gives an entity that finish() found malformed, and a mend keeps, its
+// place in the drawing's sequences, as finish() does for one that is not.
+void settle(Collector& c);
 
 }  // namespace dxf::modern

@@ -1,10 +1,12 @@
 // The out-of-line parts of the modern ASCII group reader: code lines and
 // values that are not plain, lines that span blocks, and faults.
+#include <charconv>
 #include <climits>
 #include <cstring>
 #include <string>
 
 #include "groups/modern/ascii.h"
+#include "groups/modern/search.h"
 #include "groups/scan.h"
 #include "io/numbers.h"
 
@@ -70,12 +72,39 @@ constexpr Range range_of(ValueClass cls) {
     }
 }
 
-// A number that cannot be read for its group's class.
-int bad_number(Reader& r, const Group& g, std::string_view t, Parsed why) {
+// The shortest text that reads back as v, as --dxf writes reals.
+std::string shortest_text(double v) {
+    char buf[32];
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+
+// A number that cannot be read for its group's class. A recovering
+// reading mends two forms that say the number plainly: a real with a
+// decimal comma, and an integer written as a whole real.
+int bad_number(Reader& r, Group& g, std::string_view t, Parsed why) {
     FaultKind kind = why == Parsed::range          ? FaultKind::value_out_of_range
                      : g.cls == ValueClass::real ? FaultKind::not_real
                                                  : FaultKind::not_integer;
-    return fail(r, kind, g.pos + 1, g.code, t, g.cls);
+    r.fault = make_fault(kind, g.pos + 1, g.code, t, g.cls);
+    if (r.policy->on_fault(r.fault) == Action::mend) {
+        double v;
+        long long i;
+        Range range = range_of(g.cls);
+        std::string read_as;
+        if (g.cls == ValueClass::real && why == Parsed::syntax && comma_real(t, v)) {
+            g.real = v;
+            read_as = shortest_text(v);
+        } else if (g.cls != ValueClass::real && why == Parsed::syntax && whole_real(t, range.lo, range.hi, i)) {
+            g.integer = i;
+            read_as = std::to_string(i);
+        }
+        if (!read_as.empty()) {
+            r.mended = true;
+            r.policy->list(g.pos + 1, "value '" + shown(t) + "' of group " + std::to_string(g.code) + " read as " + read_as);
+            return 1;
+        }
+    }
+    return -1;
 }
 
 // The integer of a value line: the plain form in place, else the strict
@@ -125,8 +154,29 @@ int value(Reader& r, Group& g) {
 
 }  // namespace
 
+// A group code that is not in the table: a recovering reading drops the
+// group, its value line with it, and reads the next one; true then.
+bool drop_unknown(Reader& r, Group& g, std::string_view code_text) {
+    if (r.policy->on_fault(r.fault) != Action::mend) return false;
+    Line line;
+    if (!getline(r, line)) {
+        r.fault = make_fault(FaultKind::end_before_value, g.pos, g.code);
+        return false;
+    }
+    std::string code = code_text.empty() ? std::to_string(g.code) : std::string(code_text);
+    r.policy->list(g.pos, "unknown group code " + code + ": group dropped");
+    // What --dxf holds of the group is let go with it.
+    if (r.in.keep.to) r.in.keep.to->resize(r.mark);
+    r.in.keep.from = r.in.cur;
+    return true;
+}
+
 int ascii_value(Reader& r, Group& g) {
-    if (g.cls == ValueClass::none) return fail(r, FaultKind::unknown_code, g.pos, g.code);
+    if (g.cls == ValueClass::none) {
+        r.fault = make_fault(FaultKind::unknown_code, g.pos, g.code);
+        if (!drop_unknown(r, g, {})) return -1;
+        return next_ascii_general(r);
+    }
     return value(r, g);
 }
 
@@ -134,6 +184,7 @@ int next_ascii_general(Reader& r) {
     Group& g = r.g;
     std::int16_t small;
     Line line;
+again:
     if (!getline(r, line)) return 0;
     // A Ctrl-Z where a code is due is the end that old writers marked.
     if (!line.text.empty() && line.text[0] == '\x1a') {
@@ -154,13 +205,21 @@ int next_ascii_general(Reader& r) {
         case Parsed::syntax: return fail(r, FaultKind::code_not_integer, g.pos, t);
         case Parsed::range: {
             std::size_t b = t.find_first_not_of(" \t"), e = t.find_last_not_of(" \t");
-            return fail(r, FaultKind::code_out_of_range, g.pos, t.substr(b, e - b + 1));
+            r.fault = make_fault(FaultKind::code_out_of_range, g.pos, 0, t.substr(b, e - b + 1));
+            std::string text(t.substr(b, e - b + 1));
+            if (drop_unknown(r, g, text)) goto again;
+            return -1;
         }
         }
     }
     g.code = static_cast<int>(code);
     g.cls = kModernCodes.of(code);
-    return ascii_value(r, g);
+    if (g.cls == ValueClass::none) {
+        r.fault = make_fault(FaultKind::unknown_code, g.pos, g.code);
+        if (drop_unknown(r, g, {})) goto again;
+        return -1;
+    }
+    return value(r, g);
 }
 
 }  // namespace dxf::modern

@@ -144,6 +144,25 @@ enum class Action : std::uint8_t {
 struct FaultPolicy {
     virtual ~FaultPolicy() = default;
     virtual Action on_fault(const Fault& f) = 0;
+    // Whether the reading mends: the recovering reading is chosen by it,
+    // once per drawing.
+    virtual bool mends() const { return false; }
+    // A mend made at pos (a line, or a byte offset in binary), in words:
+    // listed where this policy lists them.
+    virtual void list(long long, std::string_view) {}
+    // A record that a mend dropped, counted once.
+    virtual void dropped() {}
+    // While hushed, the reader's own mends are not made: groups being
+    // skipped are skipped whatever they hold.
+    virtual void hush(bool) {}
+    // A section has been opened: the file holds a drawing, and what was
+    // mended before it is listed.
+    virtual void opened() {}
+    // A drawing starts: its name as opened, and whether it is binary (its
+    // places are byte offsets).
+    virtual void begin(std::string_view, bool) {}
+    // The drawing has ended with this status: the status it gets.
+    virtual int end(int status) { return status; }
 };
 
 // The policy of `-m`, `--json` and `--svg`: the first fault ends the

@@ -12,6 +12,10 @@ void start(Reader& r, Form form, Source* src, std::string_view lead, long long o
     r.g = Group{};
     r.fault = Fault{};
     r.policy = &policy;
+    r.mended = false;
+    r.kept.clear();
+    r.kept_off = offset;
+    r.replay.reset(src);
 }
 
 int fail(Reader& r, FaultKind kind, long long pos, long long code, std::string_view text, ValueClass cls) {

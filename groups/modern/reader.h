@@ -44,6 +44,17 @@ struct Reader {
     std::string spill;   // a line or value that spans blocks, with padding
     Fault fault;         // the last fault met
     FaultPolicy* policy = nullptr;
+
+    // A recovering reading: a group that a mend changed (written back in
+    // the normal form); where the group being read starts in what the
+    // writer of --dxf holds; the bytes of the record under way, from
+    // in.keep_record, with the file offset of their first byte (binary);
+    // and the source that reading restarts from after a search.
+    bool mended = false;
+    std::size_t mark = 0;
+    std::string kept;
+    long long kept_off = 0;
+    ReplaySource replay;
 };
 
 // Starts reading src in the given form; lead holds the bytes already read

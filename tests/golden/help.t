@@ -6,6 +6,8 @@ exact first argument is an option.
 usage: dxf -m NAME...           today's drawings, one record per line
        dxf --json NAME...       the same reading, as JSON Lines
        dxf --svg NAME           the same reading, as an SVG picture
+       dxf --dxf NAME           the same reading, written back as ASCII DXF
+       dxf -r [OUTPUT] NAME...  a broken drawing read anyway, every mend listed
        dxf NAME                 the classic report of an older drawing
        dxf --help | --version
 
@@ -24,6 +26,11 @@ binary file.
 every value exact (a POLYLINE or an INSERT with its sequence as one object).
 --svg writes one SVG document of the plan view, blocks and layer colours
 included, complete or not at all.
+--dxf writes the drawing as read as an ASCII DXF file: each line of an
+ASCII drawing as it was, a binary drawing in the normal form.
+-r (--recover) mends what can be mended in a broken drawing, drops what
+cannot be trusted, never invents a value, and lists each mend on the error
+stream, NAME:LINE: mended: WHAT, with any output.
 
 Without -m, dxf prints the classic report of NAME.dxf (".dxf" is always
 appended), which reads the older group codes only (0-79, 210-239, 999) and
@@ -34,13 +41,17 @@ Exit status:
        errors in the file were reported)
   1    no name, a drawing cannot be opened or read, no memory, or standard
        output could not be written
-  2    a drawing is malformed (-m, --json, --svg)
+  2    a drawing is malformed (-m, --json, --svg, --dxf; with -r: the file
+       holds no drawing at all)
+  3    with -r: a drawing was read with mends
   255  closing a drawing failed
 
 Options (before the names; -- ends them):
   -m, --modern  read today's drawings
   --json        write JSON Lines
   --svg         write an SVG picture
+  --dxf         write the drawing back as ASCII DXF
+  -r, --recover read broken drawings anyway, listing every mend
   --help        show this help
   --version     show the version
 

@@ -2,7 +2,7 @@
 === args
 -m
 === out
-usage: dxf [-m | --modern | --json | --svg] NAME...
+usage: dxf [-r | --recover] [-m | --modern | --json | --svg | --dxf] NAME...
 
 === status
 1
