@@ -66,9 +66,10 @@ constexpr CodeLines kCodeLines;
 }  // namespace
 
 void DxfWriter::normal(const Group& g) {
-    pending_.resize(last_);
-    // The common groups are written in place: the room is made once, and
-    // cut to what was written.
+    if (pending_.size() != last_) pending_.resize(last_);
+    // The common groups: the code line and the value line made in one
+    // buffer on the stack and appended at once, since growing the string
+    // in place would first fill the room with zeros.
     if (!crlf_ && g.code >= 0 && g.code < 1072 && g.cls != ValueClass::binary) [[likely]] {
         std::string_view t = g.text;
         bool number = g.cls == ValueClass::real || g.cls == ValueClass::int16 || g.cls == ValueClass::int32 ||
@@ -76,10 +77,10 @@ void DxfWriter::normal(const Group& g) {
         unsigned control = 0;
         if (!number)
             for (char c : t) control |= static_cast<unsigned char>(c) < 0x20;
-        if (!control) {
-            std::size_t at = pending_.size();
-            pending_.resize(at + 8 + (number ? 32 + kTextPad : t.size() + 1));
-            char* p = pending_.data() + at;
+        constexpr std::size_t kShort = 64;
+        if (!control && (number || t.size() <= kShort)) {
+            char buf[8 + kShort + 32 + kTextPad];
+            char* p = buf;
             std::memcpy(p, kCodeLines.text[g.code], 8);
             p += kCodeLines.len[g.code];
             if (g.cls == ValueClass::real) {
@@ -91,7 +92,7 @@ void DxfWriter::normal(const Group& g) {
                 p += t.size();
             }
             *p++ = '\n';
-            pending_.resize(static_cast<std::size_t>(p - pending_.data()));
+            pending_.append(buf, static_cast<std::size_t>(p - buf));
             return;
         }
     }
