@@ -286,6 +286,16 @@ struct Sections {
         return kGoOn;
     }
 
+    // A section whose head was lost, opened where a record of it was
+    // found: the head is written back, and the record read as its first,
+    // even in an ENTITIES section.
+    void open_found(std::string_view to) {
+        tap.add(0, "SECTION");
+        tap.add(2, to);
+        open_section(to);
+        place = Place::section;
+    }
+
     // The reading enters the section of this name, its 2 group read.
     void open_section(std::string_view n) {
         name.assign(n);
@@ -643,10 +653,7 @@ struct Sections {
         tap.commit();
         tap.add(0, "ENDSEC");
         close_section();
-        tap.add(0, "SECTION");
-        tap.add(2, to);
-        open_section(to);
-        place = Place::section;
+        open_found(to);
         return retry(in_section());
     }
 
@@ -726,10 +733,7 @@ struct Sections {
                                 ", read on as the " + std::string(to) + " section");
             tap.add(0, "ENDSEC");
             close_section();
-            tap.add(0, "SECTION");
-            tap.add(2, to);
-            open_section(to);
-            place = Place::section;
+            open_found(to);
         }
         return kGoOn;
     }
@@ -833,10 +837,7 @@ struct Sections {
         std::string_view to = section_of(g.text);
         list(g.pos, "records outside a section at " + at(g.pos) + ": read as the " + std::string(to) + " section");
         tap.commit();
-        tap.add(0, "SECTION");
-        tap.add(2, to);
-        open_section(to);
-        place = Place::section;
+        open_found(to);
         return retry(in_section());
     }
 
