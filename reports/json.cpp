@@ -905,6 +905,10 @@ public:
         Buffer& b = written_ ? obj_ : notices_;
         if (written_) obj_.clear();
         w_.b = &b;
+        // A notice stands between objects, even where a sequence is held
+        // open, or a fault cut one: it has levels of its own.
+        Levels held = w_.lv;
+        w_.lv = Levels{};
         w_.end(w_.lv.open_object(w_.begin(1)));
         w_.key("kind");
         w_.text(kind);
@@ -913,6 +917,7 @@ public:
         w_.key("message");
         w_.text(message);
         w_.end(line_end(w_.begin(2)));
+        w_.lv = held;
         if (written_) out_.write(obj_.view());
     }
 
