@@ -202,6 +202,7 @@ struct Sections {
     long long rec_pos = 0, endsec_pos = 0, section_pos = 0;
     bool faulted = false, given_up = false;
     Fault first_fault;
+    RecordNames names;
 
     Sections(Reader& reader, Collector& collector, Renderer& renderer, DxfWriter* dxf)
         : r(reader), c(collector), out(renderer), tap(reader, dxf) {}
@@ -334,7 +335,7 @@ struct Sections {
                 return kGoOn;
             }
             if constexpr (kRecover) {
-                if (!is_record_name(g.text)) return not_a_name();
+                if (!names.ok(g)) return not_a_name();
             }
             // The record before this group is whole, even where the
             // group itself is misplaced.
@@ -359,7 +360,7 @@ struct Sections {
             }
             return kGoOn;
         } else if constexpr (kRecover) {
-            if (!is_record_name(g.text)) return not_a_name();
+            if (!names.ok(g)) return not_a_name();
             // In the HEADER only variables stand: a record of a listed name
             // of another section ends it, any other is out of step.
             if (in_header && !is_name(g.text, "ENDSEC") && !is_name(g.text, "SECTION") && !is_name(g.text, "EOF"))
@@ -482,7 +483,7 @@ struct Sections {
     // The bytes kept for a search start at the group just read.
     void keep_from_group() {
         Input& in = r.in;
-        std::string& kept = r.kept;
+        Bytes& kept = r.kept;
         const char* from = in.keep_record.from;
         if constexpr (kAscii) {
             // An ASCII record is kept from its second line, the value of its
@@ -507,7 +508,7 @@ struct Sections {
             for (std::size_t i = kept.size(); i > 0;) {
                 --i;
                 if (kept[i] == '\n' && --lfs == 0) {
-                    kept.erase(0, i + 1);
+                    kept.erase_front(i + 1);
                     return;
                 }
             }
@@ -517,14 +518,18 @@ struct Sections {
                 kept.clear();
                 in.keep_record.from = from + (g.pos - block);
             } else if (g.pos > r.kept_off) {
-                kept.erase(0, static_cast<std::size_t>(g.pos - r.kept_off));
+                kept.erase_front(static_cast<std::size_t>(g.pos - r.kept_off));
             }
             r.kept_off = g.pos;
         }
     }
 
     // The bytes kept, from the record's first one to where reading stands.
-    std::string kept_bytes() const { return r.kept + std::string(r.in.keep_record.from, r.in.cur); }
+    std::string kept_bytes() const {
+        std::string bytes(r.kept.view());
+        bytes.append(r.in.keep_record.from, r.in.cur);
+        return bytes;
+    }
 
     // The fault just met, under a policy that mends: mended where this
     // place knows how, else kStopped.
@@ -555,7 +560,7 @@ struct Sections {
             // Only a record of a listed name opens its section: any other
             // name outside a section (zero bytes before a string in
             // binary, a value out of step) is far likelier no record.
-            if (k == FaultKind::record_outside && is_record_name(g.text) && section_of(g.text) != "OBJECTS")
+            if (k == FaultKind::record_outside && is_record_name_of(g) && section_of(g.text) != "OBJECTS")
                 return records_outside();
             if (k == FaultKind::record_outside) return skip_outside(g.pos, true);
             if (k == FaultKind::group_outside) {
@@ -850,7 +855,7 @@ struct Sections {
             early = false;
         } else if (is_name(name, "BLOCKS") && block_open) {
             early = true;
-        } else if (g.code == 0 && is_record_name(g.text)) {
+        } else if (g.code == 0 && is_record_name_of(g)) {
             std::string_view home = section_of(g.text);
             early = home == name || (home == "ENTITIES" && is_name(name, "BLOCKS"));
         } else {
@@ -878,7 +883,7 @@ struct Sections {
         else
             tap.flush();
         return skip(pos, [this] {
-            return (g.code == 0 && (is_name(g.text, "SECTION") || is_name(g.text, "EOF") || is_record_name(g.text))) ||
+            return (g.code == 0 && (is_name(g.text, "SECTION") || is_name(g.text, "EOF") || is_record_name_of(g))) ||
                    !value_names_section().empty();
         }, " outside a section: skipped", true);
     }

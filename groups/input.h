@@ -12,6 +12,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "io/bytes.h"
 #include "io/source.h"
 
 namespace dxf {
@@ -68,7 +69,7 @@ public:
     // block. One for the output that writes the groups back, one for the
     // search of a recovering reading.
     struct Keep {
-        std::string* to = nullptr;
+        Bytes* to = nullptr;
         const char* from = nullptr;
     };
     Keep keep, keep_record;

@@ -3,6 +3,11 @@
 
 #include <charconv>
 #include <cstring>
+#include <string>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "io/hex.h"
 #include "reports/json.h"
@@ -29,7 +34,7 @@ void DxfWriter::opened() {
 
 // The first line read sets the line end of every line added.
 void DxfWriter::first_line() {
-    std::size_t lf = pending_.find('\n', last_);
+    std::size_t lf = pending_.view().find('\n', last_);
     crlf_ = lf != std::string::npos && lf > last_ && pending_[lf - 1] == '\r';
     first_ = false;
 }
@@ -63,24 +68,51 @@ struct CodeLines {
 };
 constexpr CodeLines kCodeLines;
 
+// Room for a number's text: at most 24 bytes, and format_shortest stores
+// whole words that reach up to 32 bytes from where it starts.
+constexpr std::size_t kNumber = 32;
+
+// Whether a text holds a control byte, which the normal form writes in
+// caret form. A group's text is followed by kTextPad readable bytes, so it
+// is read 16 bytes at a time, and the bytes past its end not counted.
+bool has_control(std::string_view t) {
+    static_assert(kTextPad >= 16);
+#if defined(__SSE2__)
+    const __m128i space = _mm_set1_epi8(0x20);
+    for (std::size_t i = 0; i < t.size(); i += 16) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + i));
+        // A byte below 0x20 is not its maximum with 0x20.
+        auto below = static_cast<unsigned>(~_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, space), v))) & 0xFFFFu;
+        std::size_t left = t.size() - i;
+        if (left < 16) below &= (1u << left) - 1;
+        if (below) return true;
+    }
+    return false;
+#else
+    unsigned control = 0;
+    for (char c : t) control |= static_cast<unsigned char>(c) < 0x20;
+    return control;
+#endif
+}
+
+// A group's text copied 16 bytes at a time, its padding too: the room
+// behind the destination holds kTextPad bytes more than the text.
+void copy_padded(char* to, std::string_view t) {
+    for (std::size_t i = 0; i < t.size(); i += 16) std::memcpy(to + i, t.data() + i, 16);
+}
+
 }  // namespace
 
 void DxfWriter::normal(const Group& g) {
-    if (pending_.size() != last_) pending_.resize(last_);
-    // The common groups: the code line and the value line made in one
-    // buffer on the stack and appended at once, since growing the string
-    // in place would first fill the room with zeros.
+    pending_.resize(last_);
+    // The common groups: the code line and the value line made straight
+    // into the held bytes.
     if (!crlf_ && g.code >= 0 && g.code < 1072 && g.cls != ValueClass::binary) [[likely]] {
         std::string_view t = g.text;
         bool number = g.cls == ValueClass::real || g.cls == ValueClass::int16 || g.cls == ValueClass::int32 ||
                       g.cls == ValueClass::int64 || g.cls == ValueClass::boolean;
-        unsigned control = 0;
-        if (!number)
-            for (char c : t) control |= static_cast<unsigned char>(c) < 0x20;
-        constexpr std::size_t kShort = 64;
-        if (!control && (number || t.size() <= kShort)) {
-            char buf[8 + kShort + 32 + kTextPad];
-            char* p = buf;
+        if (number || !has_control(t)) {
+            char* p = pending_.room(8 + (number ? kNumber : t.size() + kTextPad) + 1);
             std::memcpy(p, kCodeLines.text[g.code], 8);
             p += kCodeLines.len[g.code];
             if (g.cls == ValueClass::real) {
@@ -88,11 +120,11 @@ void DxfWriter::normal(const Group& g) {
             } else if (number) {
                 p = std::to_chars(p, p + 24, g.integer).ptr;
             } else {
-                if (!t.empty()) std::memcpy(p, t.data(), t.size());
+                copy_padded(p, t);
                 p += t.size();
             }
             *p++ = '\n';
-            pending_.append(buf, static_cast<std::size_t>(p - buf));
+            pending_.wrote(p);
             return;
         }
     }
@@ -165,13 +197,23 @@ void DxfWriter::normal(const Group& g) {
     pending_.append(buf, static_cast<std::size_t>(p - buf));
 }
 
+void DxfWriter::replace_last(const Group& g, std::string_view text) {
+    // normal() reads a text with its padding: the new one gets its own.
+    std::string padded(text);
+    padded.append(kTextPad, '\0');
+    Group m = g;
+    m.text = std::string_view(padded).substr(0, text.size());
+    normal(m);
+}
+
 void DxfWriter::recount(long long count) {
     // The held groups are pairs of lines: the last whose code is 90.
     std::size_t at = 0, found = std::string::npos, found_end = 0;
+    std::string_view held = pending_.view();
     while (at < last_) {
-        std::size_t code_end = pending_.find('\n', at);
+        std::size_t code_end = held.find('\n', at);
         if (code_end == std::string::npos || code_end >= last_) break;
-        std::size_t value_end = pending_.find('\n', code_end + 1);
+        std::size_t value_end = held.find('\n', code_end + 1);
         if (value_end == std::string::npos || value_end >= last_) break;
         std::string_view code(pending_.data() + at, code_end - at);
         while (!code.empty() && (code.back() == '\r' || code.back() == ' ' || code.back() == '\t')) code.remove_suffix(1);
@@ -187,14 +229,17 @@ void DxfWriter::recount(long long count) {
     put_code(group, 90);
     group += std::to_string(count);
     group += eol();
-    pending_.replace(found, found_end - found, group);
+    std::string rest(held.substr(found_end));
+    pending_.resize(found);
+    pending_ += group;
+    pending_ += rest;
     last_ += group.size();
     last_ -= found_end - found;
 }
 
 void DxfWriter::commit() {
-    emit(std::string_view(pending_.data(), last_));
-    pending_.erase(0, last_);
+    emit(pending_.view().substr(0, last_));
+    pending_.erase_front(last_);
     last_ = 0;
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "groups/modern/reader.h"
+#include "io/bytes.h"
 #include "io/stream.h"
 #include "reports/renderer.h"
 
@@ -28,7 +29,7 @@ public:
 
     // The bytes of the groups read and not yet accepted: the reader of the
     // ASCII form adds each group's bytes here as it reads them.
-    std::string& pending() { return pending_; }
+    Bytes& pending() { return pending_; }
     // Where the group being read starts in pending().
     void mark() { last_ = pending_.size(); }
     // The group just read from an ASCII drawing is in pending(): its last
@@ -39,7 +40,8 @@ public:
         if (pending_.back() != '\n') pending_ += eol();
     }
     // The group just read, in the normal form, in place of what pending()
-    // got of it.
+    // got of it. Its text is followed by kTextPad readable bytes, as a
+    // group's text from the reader is.
     void normal(const Group& g);
     // The group just read is not written.
     void drop_last() { pending_.resize(last_); }
@@ -56,12 +58,12 @@ public:
     void opened();
     // The groups held before the one just read are dropped.
     void drop_held() {
-        pending_.erase(0, last_);
+        pending_.erase_front(last_);
         last_ = 0;
     }
     // Everything held is written, the group just read too.
     void flush() {
-        emit(pending_);
+        emit(pending_.view());
         pending_.clear();
         last_ = 0;
     }
@@ -69,11 +71,7 @@ public:
     // count of an LWPOLYLINE, written as the count of its vertices read.
     void recount(long long count);
     // The group just read, with another text, in the normal form.
-    void replace_last(const Group& g, std::string_view text) {
-        Group m = g;
-        m.text = text;
-        normal(m);
-    }
+    void replace_last(const Group& g, std::string_view text);
     // Added where a mend needs it: a group in the normal form, written
     // after what has been accepted.
     void add(int code, std::string_view text);
@@ -95,7 +93,7 @@ private:
 
     Stream& out_;
     Form form_ = Form::ascii;
-    std::string pending_;
+    Bytes pending_;
     std::string before_;  // accepted before a section was opened
     bool opened_ = false;
     std::size_t last_ = 0;

@@ -52,7 +52,7 @@ struct Reader {
     // and the source that reading restarts from after a search.
     bool mended = false;
     std::size_t mark = 0;
-    std::string kept;
+    Bytes kept;
     long long kept_off = 0;
     ReplaySource replay;
 };

@@ -7,8 +7,14 @@
 // bytes read past it before the rest of the file.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "groups/modern/reader.h"
 
@@ -28,6 +34,17 @@ struct NameChars {
 };
 inline constexpr NameChars kNameChars;
 
+// Of each length up to 16: the bytes of the two words that a text of that
+// length fills.
+struct WordMasks {
+    std::uint64_t of[17][2] = {};
+    constexpr WordMasks() {
+        for (std::size_t n = 0; n <= 16; ++n)
+            for (std::size_t i = 0; i < n; ++i) of[n][i / 8] |= std::uint64_t{0xff} << (8 * (i % 8));
+    }
+};
+inline constexpr WordMasks kWordMasks;
+
 }  // namespace detail
 
 // What a record's code 0 may hold under --recover: letters, digits, _, $,
@@ -42,6 +59,56 @@ inline bool is_record_name(std::string_view t) {
     }
     return (all & 1) && (any & 2);
 }
+
+// The same of a group's text, which kTextPad readable bytes follow: a name
+// of up to 16 bytes is told at once, its bytes as one vector.
+inline bool is_record_name_of(const Group& g) {
+#if defined(__SSE2__)
+    static_assert(kTextPad >= 16);
+    std::size_t n = g.text.size();
+    if (n == 0 || n > 16) return is_record_name(g.text);
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(g.text.data()));
+    auto within = [](__m128i x, char lo, char hi) {
+        return _mm_and_si128(_mm_cmpeq_epi8(_mm_max_epu8(x, _mm_set1_epi8(lo)), x),
+                             _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(hi)), x));
+    };
+    __m128i letter = within(_mm_or_si128(v, _mm_set1_epi8(0x20)), 'a', 'z');
+    __m128i other = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('_')), _mm_cmpeq_epi8(v, _mm_set1_epi8('$'))),
+                                 _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('*')), _mm_cmpeq_epi8(v, _mm_set1_epi8('-'))));
+    __m128i ok = _mm_or_si128(_mm_or_si128(letter, within(v, '0', '9')), other);
+    unsigned mask = (1u << n) - 1;
+    auto oks = static_cast<unsigned>(_mm_movemask_epi8(ok)), letters = static_cast<unsigned>(_mm_movemask_epi8(letter));
+    return (oks & mask) == mask && (letters & mask) != 0;
+#else
+    return is_record_name(g.text);
+#endif
+}
+
+// The record names a recovering reading has taken, the last one kept: the
+// records of a drawing come in runs of a kind, and the name of the run is
+// told by comparing two words of its text (which kTextPad readable bytes
+// follow) with it.
+class RecordNames {
+public:
+    bool ok(const Group& g) {
+        std::size_t n = g.text.size();
+        if (n == 0 || n > 16) return is_record_name(g.text);
+        std::uint64_t a, b;
+        std::memcpy(&a, g.text.data(), 8);
+        std::memcpy(&b, g.text.data() + 8, 8);
+        a &= detail::kWordMasks.of[n][0];
+        b &= detail::kWordMasks.of[n][1];
+        if (((a ^ a_) | (b ^ b_) | (n ^ n_)) == 0) return true;
+        if (!is_record_name_of(g)) return false;
+        a_ = a;
+        b_ = b;
+        n_ = n;
+        return true;
+    }
+
+private:
+    std::uint64_t a_ = 0, b_ = 0, n_ = 0;  // n_ 0: none taken yet
+};
 
 // The section a record name belongs to: CLASSES, TABLES, BLOCKS, ENTITIES,
 // or OBJECTS for any other name.

@@ -10,6 +10,7 @@
 
 #include "driver/modern.h"
 #include "groups/modern/faults.h"
+#include "groups/modern/search.h"
 
 #ifndef DXF_README
 #error DXF_README must name the README
@@ -209,6 +210,38 @@ TEST(Faults, ThePolicyHearsEachFaultOnceWithItsKindAndPlace) {
         std::string sep = k.drawing[0] == 'A' ? ": byte " : ":";
         err.flush();
         EXPECT_EQ(sink.data, "in.dxf" + sep + std::to_string(k.pos) + ": " + message(policy.heard[0]) + "\n");
+    }
+}
+
+// What a recovering reading takes for a record's name, told byte by byte,
+// of a group's text 16 bytes at once, and against the last name taken:
+// all alike, whatever bytes follow the text.
+TEST(Faults, ARecordNameIsToldAlikeWhateverFollowsIt) {
+    const std::pair<std::string, bool> cases[] = {
+        {"LINE", true},          {"3DFACE", true},    {"ACAD_PROXY_ENTITY", true}, {"$ACADVER", true},
+        {"*MODEL_SPACE", true},  {"X", true},         {"z-9", true},               {"LWPOLYLINE", true},
+        {"ACDBDICTIONARYWDFLT", true},                 {"", false},                 {"0", false},
+        {"12345", false},        {"-_*$", false},     {"LI NE", false},            {"LINE\r", false},
+        {"LINE\xC4", false},     {"1.5", false},      {"@LINE", false},            {"[", false},
+        {"ABCDEFGHIJKLMNO\x01", false},               {"ABCDEFGHIJKLMNOP", true},  {"0123456789012345", false},
+        {"0123456789012345A", true},
+    };
+    for (const auto& [name, expected] : cases) EXPECT_EQ(is_record_name(name), expected) << name;
+    // A reading's names in runs, each after every other, so that what it
+    // keeps of the last name taken meets every name.
+    RecordNames names;
+    for (const auto& before : cases) {
+        for (const auto& now : cases) {
+            for (const std::string& n : {before.first, now.first, now.first}) {
+                for (char after : {'\0', 'A', ' ', '\xFF'}) {
+                    std::string padded = n + std::string(kTextPad, after);
+                    Group g;
+                    g.text = std::string_view(padded).substr(0, n.size());
+                    EXPECT_EQ(is_record_name_of(g), is_record_name(n)) << n << " followed by " << int(after);
+                    EXPECT_EQ(names.ok(g), is_record_name(n)) << n << " after " << before.first;
+                }
+            }
+        }
     }
 }
 
