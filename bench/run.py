@@ -21,10 +21,10 @@ report and by `dxf -m`, and the same entities in today's codes (an R2000
 drawing and its R12 and R13 binary twins) read by `dxf -m`; the column
 "x classic" is the median ratio of the row's MB/s to the classic report's on
 the R12-codes drawing of the same form family (ASCII to ASCII, binary to
-binary); the rows of --json and --svg are set against `dxf -m` on the same
-file. A summary with the aims follows, then output to a real file against
-/dev/null in each mode, and whether `dxf -m` reports all five drawings
-alike. A command that fails shows 'failed' in its row.
+binary); the rows of --json, --svg, -r and --dxf are set against `dxf -m`
+on the same file. A summary with the aims follows, then output to a real
+file against /dev/null in each mode, and whether `dxf -m` reports all five
+drawings alike. A command that fails shows 'failed' in its row.
 
 Bombs (--bombs, instead of both modes): small well-formed drawings whose
 few groups ask --svg, or -m and --json, for a great deal of work or memory.
@@ -194,6 +194,12 @@ def modern_table(args, dxf, generate_modern, sizes):
     def svg(path):
         return [dxf, "--svg", path]
 
+    def recover(path):
+        return [dxf, "-r", path]
+
+    def to_dxf(path):
+        return [dxf, "--dxf", path]
+
     def key(label, form):
         # ("r2000", "--json", "ascii") for the row "r2000-30 --json", ascii
         words = label.split(" ")
@@ -216,7 +222,11 @@ def modern_table(args, dxf, generate_modern, sizes):
                 # Against the modern text report of the same file.
                 (now + " --json", "ascii", p["r2000"], json, "now", 4),
                 (now + " --json", "r13bin", p["r13bin"], json, "now", 6),
-                (now + " --svg", "ascii", p["r2000"], svg, "now", 4)]
+                (now + " --svg", "ascii", p["r2000"], svg, "now", 4),
+                (now + " -r", "ascii", p["r2000"], recover, "now", 4),
+                (now + " -r", "r13bin", p["r13bin"], recover, "now", 6),
+                (now + " --dxf", "ascii", p["r2000"], to_dxf, "now", 4),
+                (now + " --dxf", "r13bin", p["r13bin"], to_dxf, "now", 6)]
         text = {"old": p["r12codes"], "now": p["r2000"]}
         sizes_mb = [os.path.getsize(r[2]) / 1e6 for r in rows]
         rss = [peak_rss(r[3](r[2])) for r in rows]
@@ -263,6 +273,10 @@ def modern_table(args, dxf, generate_modern, sizes):
         print(f"         against dxf -m on the same file: --json ascii {fmt(r[('r2000', '--json', 'ascii')])}, "
               f"r13bin {fmt(r[('r2000', '--json', 'r13bin')])} (aim: 0.80 or more); "
               f"--svg ascii {fmt(r[('r2000', '--svg', 'ascii')])} (aim: 0.60 or more)")
+        print(f"         -r on a drawing without faults: ascii {fmt(r[('r2000', '-r', 'ascii')])}, "
+              f"r13bin {fmt(r[('r2000', '-r', 'r13bin')])} (aim: 0.97 or more); "
+              f"--dxf ascii {fmt(r[('r2000', '--dxf', 'ascii')])} (aim: 0.80 or more), "
+              f"r13bin {fmt(r[('r2000', '--dxf', 'r13bin')])} (aim: 0.60 or more)")
         print(f"         dxf -m on R12 codes against the classic report on the same file: "
               f"ascii {fmt(r[('r12codes', '-m', 'ascii')])}, binary {fmt(r[('r12codes', '-m', 'binary')])}")
 
