@@ -12,7 +12,9 @@
 #include "reports/dxf.h"
 
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace dxf::modern {
 
@@ -203,6 +205,7 @@ struct Sections {
     bool faulted = false, given_up = false;
     Fault first_fault;
     RecordNames names;
+    std::vector<std::string> comments;  // of the record under way, until it is accepted
 
     Sections(Reader& reader, Collector& collector, Renderer& renderer, DxfWriter* dxf)
         : r(reader), c(collector), out(renderer), tap(reader, dxf) {}
@@ -225,7 +228,7 @@ struct Sections {
             } else if (g.code == 999 && (place == Place::outside || place == Place::section)) {
                 // A comment is shown where it is read, unless it stands
                 // where something else is due.
-                if (!dropped) out.comment(g.text);
+                comment();
                 continue;
             } else {
                 switch (place) {
@@ -331,7 +334,7 @@ struct Sections {
             if (got < 0) return kStopped;
             if (got == 0) return end_of_input();
             if (g.code == 999) {
-                if (!dropped) out.comment(g.text);
+                comment();
                 return kGoOn;
             }
             if constexpr (kRecover) {
@@ -348,6 +351,7 @@ struct Sections {
                     settle(c);
                     tap.recount(r.fault.count);
                 }
+                show_comments();
                 out.entity(kind, c.rec);
             }
         } else if (g.code != 0) {
@@ -398,11 +402,33 @@ struct Sections {
         if constexpr (kRecover) {
             if (dropped) {
                 tap.drop_held();
+                comments.clear();
                 dropped = false;
                 return;
             }
+            show_comments();
         }
         tap.commit();
+    }
+
+    // A comment read where one may stand. A recovering reading holds those
+    // of the record under way until the record is accepted, since a record
+    // that a mend drops is not shown, its comments neither.
+    void comment() {
+        if constexpr (kRecover) {
+            if (dropped) return;
+            if (rec_open) {
+                comments.emplace_back(g.text);
+                return;
+            }
+        }
+        out.comment(g.text);
+    }
+    void show_comments() {
+        if constexpr (kRecover) {
+            for (const std::string& text : comments) out.comment(text);
+            comments.clear();
+        }
     }
 
     // The section ends: its HEADER read, its renderer told.
@@ -474,6 +500,7 @@ struct Sections {
     // A record starts with the group just read: its bytes are kept from
     // its first one.
     void begin_record() {
+        show_comments();  // none are held here, unless a record was let in unaccepted
         rec_open = true;
         dropped = false;
         rec_pos = g.pos;
@@ -644,6 +671,7 @@ struct Sections {
         list(pos, what + ": " + the_record() + " dropped");
         r.policy->dropped();
         dropped = true;
+        comments.clear();
         c.open = false;
     }
 
@@ -719,10 +747,13 @@ struct Sections {
         } else {
             list(fault_pos, what + ": " + tail);
         }
-        if (had)
+        if (had) {
             tap.discard();
-        else
+            comments.clear();
+        } else {
             tap.flush();
+            show_comments();
+        }
         c.open = false;
         rec_open = dropped = false;
         r.kept.clear();
@@ -775,6 +806,7 @@ struct Sections {
                         settle(c);
                         tap.recount(r.fault.count);
                     }
+                    show_comments();
                     out.entity(kind, c.rec);
                 }
             }
@@ -787,10 +819,13 @@ struct Sections {
         } else {
             list(pos, s + "ended there");
         }
-        if (rec_open)
+        if (rec_open) {
             tap.discard();
-        else
+            comments.clear();
+        } else {
             tap.flush();
+            show_comments();
+        }
         c.open = false;
         rec_open = dropped = false;
         tap.add(0, "ENDSEC");
