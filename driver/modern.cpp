@@ -402,7 +402,8 @@ struct Sections {
         if constexpr (kRecover) {
             if (dropped) {
                 tap.drop_held();
-                comments.clear();
+                if (!comments.empty()) [[unlikely]]
+                    comments.clear();
                 dropped = false;
                 return;
             }
@@ -426,9 +427,13 @@ struct Sections {
     }
     void show_comments() {
         if constexpr (kRecover) {
-            for (const std::string& text : comments) out.comment(text);
-            comments.clear();
+            if (!comments.empty()) [[unlikely]]
+                show_held_comments();
         }
+    }
+    [[gnu::cold, gnu::noinline]] void show_held_comments() {
+        for (const std::string& text : comments) out.comment(text);
+        comments.clear();
     }
 
     // The section ends: its HEADER read, its renderer told.
@@ -500,7 +505,6 @@ struct Sections {
     // A record starts with the group just read: its bytes are kept from
     // its first one.
     void begin_record() {
-        show_comments();  // none are held here, unless a record was let in unaccepted
         rec_open = true;
         dropped = false;
         rec_pos = g.pos;
