@@ -751,15 +751,7 @@ struct Sections {
         } else {
             list(fault_pos, what + ": " + tail);
         }
-        if (had) {
-            tap.discard();
-            comments.clear();
-        } else {
-            tap.flush();
-            show_comments();
-        }
-        c.open = false;
-        rec_open = dropped = false;
+        let_go(had);
         r.kept.clear();
         r.kept_off = found.pos;
         if (found.ended) return retry(end_of_input());
@@ -776,6 +768,21 @@ struct Sections {
             open_found(to);
         }
         return kGoOn;
+    }
+
+    // Where a mend ends the reading of what is held: the groups and the
+    // comments of the record under way are let go with it, else what is
+    // held is written and shown; no record is under way then.
+    void let_go(bool record_under_way) {
+        if (record_under_way) {
+            tap.discard();
+            comments.clear();
+        } else {
+            tap.flush();
+            show_comments();
+        }
+        c.open = false;
+        rec_open = dropped = false;
     }
 
     // The input ends in a section or a group: the drawing ends there, and
@@ -823,15 +830,7 @@ struct Sections {
         } else {
             list(pos, s + "ended there");
         }
-        if (rec_open) {
-            tap.discard();
-            comments.clear();
-        } else {
-            tap.flush();
-            show_comments();
-        }
-        c.open = false;
-        rec_open = dropped = false;
+        let_go(rec_open);
         tap.add(0, "ENDSEC");
         close_section();
         tap.finish(false);
