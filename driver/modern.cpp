@@ -280,7 +280,8 @@ struct Sections {
         std::string_view n = g.text;
         if constexpr (kRecover) {
             std::string_view standard = standard_section(n);
-            if (!standard.empty() && standard != n && trimmed_equal(n, standard)) {
+            // A name in another case; one with blanks around it is left as -m reads it.
+            if (!standard.empty() && standard != n && n.size() == standard.size()) {
                 list(g.pos + 1, "section name '" + shown(n) + "' read as " + std::string(standard));
                 tap.replace_last(g, standard);
                 n = standard;
@@ -346,10 +347,7 @@ struct Sections {
                 if (!finish(c, r.fault)) {
                     if constexpr (!kRecover) return raised(r);
                     if (r.fault.kind != FaultKind::vertex_count) return raised(r);
-                    list(r.fault.pos, "LWPOLYLINE has " + std::to_string(r.fault.count) + " vertices where its 90 says " +
-                                          std::to_string(r.fault.stated) + ": read as " + std::to_string(r.fault.count));
-                    settle(c);
-                    tap.recount(r.fault.count);
+                    mend_count();
                 }
                 show_comments();
                 out.entity(kind, c.rec);
@@ -471,10 +469,6 @@ struct Sections {
 
     // ---- The recovering reading: its mends, out of the loops. ----
 
-    static bool trimmed_equal(std::string_view t, std::string_view standard) {
-        return t.size() == standard.size();
-    }
-
     void list(long long pos, const std::string& what) { r.policy->list(pos, what); }
 
     // A step taken by a mend meets its own faults: mended in turn.
@@ -496,10 +490,17 @@ struct Sections {
             if (!n.empty() && n.back() == '\r') n.pop_back();
             return n;
         } else {
-            std::size_t at_name = r.form == Form::binary_r13 ? 2 : !b.empty() && b[0] == '\xFF' ? 3 : 1;
+            std::size_t at_name = name_at(b);
             if (at_name > b.size()) return {};
             return b.substr(at_name, b.find('\0', at_name) - at_name);
         }
+    }
+
+    // Where the name of a binary record starts in its bytes: after its
+    // code 0, two bytes in R13 codes, one in R12 codes or three behind the
+    // 255 escape.
+    std::size_t name_at(std::string_view bytes) const {
+        return r.form == Form::binary_r13 ? 2 : !bytes.empty() && bytes[0] == '\xFF' ? 3 : 1;
     }
 
     // A record starts with the group just read: its bytes are kept from
@@ -616,7 +617,7 @@ struct Sections {
                     return kGoOn;
                 }
             }
-            return section_without_name(k == FaultKind::no_section_name);
+            return section_without_name();
         case Place::entities_head:
             if (line_fault(k)) return drop_and_search(lost_words(f), f.pos);
             return skip_head(k == FaultKind::entities_head ? g.pos : f.pos, k == FaultKind::entities_head);
@@ -638,6 +639,15 @@ struct Sections {
         }
         if (line_fault(k)) return drop_and_search(lost_words(f), f.pos);
         return kStopped;
+    }
+
+    // An LWPOLYLINE whose 90 differs from its vertices, which finish()
+    // found: read as the vertices read, and written back with their count.
+    [[gnu::cold, gnu::noinline]] void mend_count() {
+        list(r.fault.pos, "LWPOLYLINE has " + std::to_string(r.fault.count) + " vertices where its 90 says " +
+                              std::to_string(r.fault.stated) + ": read as " + std::to_string(r.fault.count));
+        settle(c);
+        tap.recount(r.fault.count);
     }
 
     // What a value fault says.
@@ -722,7 +732,7 @@ struct Sections {
                 // After the record's code 0 group, whose name holds no
                 // record: in a form that writes each code behind the 255
                 // escape, its own zero bytes would be found again.
-                std::size_t n = r.form == Form::binary_r13 ? 2 : !head.empty() && head[0] == '\xFF' ? 3 : 1;
+                std::size_t n = name_at(head);
                 std::size_t z = head.find('\0', n < head.size() ? n : head.size());
                 n = z == std::string_view::npos ? head.size() : z + 1;
                 head.remove_prefix(n);
@@ -810,13 +820,7 @@ struct Sections {
         if (next_record && rec_open && !dropped && place == Place::section) {
             if (collect && c.open) {
                 if (finish(c, r.fault) || r.fault.kind == FaultKind::vertex_count) {
-                    if (r.fault.kind == FaultKind::vertex_count) {
-                        list(r.fault.pos, "LWPOLYLINE has " + std::to_string(r.fault.count) +
-                                              " vertices where its 90 says " + std::to_string(r.fault.stated) +
-                                              ": read as " + std::to_string(r.fault.count));
-                        settle(c);
-                        tap.recount(r.fault.count);
-                    }
+                    if (r.fault.kind == FaultKind::vertex_count) mend_count();
                     show_comments();
                     out.entity(kind, c.rec);
                 }
@@ -927,8 +931,7 @@ struct Sections {
     }
 
     // After a SECTION without a name: skipped up to the next SECTION or EOF.
-    int section_without_name(bool current) {
-        (void)current;
+    int section_without_name() {
         tap.discard();
         long long from = section_pos;
         return skip(from, [this] { return g.code == 0 && (is_name(g.text, "SECTION") || is_name(g.text, "EOF")); },
