@@ -12,8 +12,6 @@ namespace dxf::modern {
 
 namespace {
 
-bool is_letter(char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
-
 std::string_view trimmed(std::string_view t) {
     std::size_t b = t.find_first_not_of(" \t");
     if (b == std::string_view::npos) return {};
@@ -31,6 +29,24 @@ constexpr std::string_view kTableNames[] = {"TABLE", "ENDTAB", "APPID", "BLOCK_R
                                             "LTYPE", "STYLE", "UCS", "VIEW", "VPORT"};
 constexpr std::string_view kSectionNames[] = {"HEADER", "CLASSES", "TABLES", "BLOCKS",
                                               "ENTITIES", "OBJECTS", "THUMBNAILIMAGE", "ACDSDATA"};
+
+// The input's keeps, let go while a search reads on, and given back where
+// reading restarts.
+class Keeps {
+public:
+    explicit Keeps(Reader& r) : r_(r), keep_(r.in.keep), keep_record_(r.in.keep_record) {
+        r.in.keep.to = r.in.keep_record.to = nullptr;
+    }
+    void restore() {
+        r_.in.keep = keep_;
+        r_.in.keep_record = keep_record_;
+        r_.in.keep.from = r_.in.keep_record.from = r_.in.cur;
+    }
+
+private:
+    Reader& r_;
+    Input::Keep keep_, keep_record_;
+};
 
 template <std::size_t N>
 bool among(std::string_view t, const std::string_view (&names)[N]) {
@@ -155,8 +171,7 @@ bool may_start(std::string_view name, bool listed) {
 
 Found search_ascii(Reader& r, std::string_view head, long long line, bool header, bool listed) {
     // The keeps would hold what is skipped: a search holds four lines.
-    Input::Keep keep = r.in.keep, keep_record = r.in.keep_record;
-    r.in.keep.to = r.in.keep_record.to = nullptr;
+    Keeps keeps(r);
     std::string rest(head);
     std::size_t at = 0;
     struct Line {
@@ -209,9 +224,7 @@ Found search_ascii(Reader& r, std::string_view head, long long line, bool header
             f.last = w[0].num - 1;
             f.name.assign(text_of(w[1].raw));
             f.variable = t0 == "9";
-            r.in.keep = keep;
-            r.in.keep_record = keep_record;
-            r.in.keep.from = r.in.keep_record.from = r.in.cur;
+            keeps.restore();
             return f;
         }
         for (int i = 1; i < have; ++i) std::swap(w[i - 1], w[i]);
@@ -222,16 +235,14 @@ Found search_ascii(Reader& r, std::string_view head, long long line, bool header
     f.last = line - 1;
     r.line = line - 1;
     r.ended = ctrl_z;
-    r.in.keep = keep;
-    r.in.keep_record = keep_record;
-    r.in.keep.from = r.in.keep_record.from = r.in.cur;
+    keeps.restore();
     return f;
 }
 
 namespace {
 
 // Bytes of a binary search: the head, then the input, pulled as needed.
-struct Bytes {
+struct Pulled {
     Reader& r;
     std::string buf;
     long long base;  // the file offset of buf[0]
@@ -252,7 +263,7 @@ struct Bytes {
 
 // 1 when a group that reads starts at buf[p], 0 when none does, -1 when
 // the input ends first.
-int group_at(Bytes& b, std::size_t p, int code_bytes) {
+int group_at(Pulled& b, std::size_t p, int code_bytes) {
     if (!b.need(p + 1)) return -1;
     long long code;
     std::size_t q = p;
@@ -301,10 +312,9 @@ int group_at(Bytes& b, std::size_t p, int code_bytes) {
 }  // namespace
 
 Found search_binary(Reader& r, std::string_view head, long long offset, bool header, bool listed) {
-    Input::Keep keep = r.in.keep, keep_record = r.in.keep_record;
-    r.in.keep.to = r.in.keep_record.to = nullptr;
+    Keeps keeps(r);
     int code_bytes = r.form == Form::binary_r13 ? 2 : 1;
-    Bytes b{r, std::string(head), offset};
+    Pulled b{r, std::string(head), offset};
     std::size_t p = 0;
     Found f;
     for (;; ++p) {
@@ -342,9 +352,9 @@ Found search_binary(Reader& r, std::string_view head, long long offset, bool hea
             }
             char c = b.buf[k];
             if (c == 0) break;
-            bool ok = is_letter(c) || (c >= '0' && c <= '9') || c == '_' || c == '$' || c == '*' || c == '-';
-            letter = letter || is_letter(c);
-            if (!ok) {
+            unsigned of = detail::kNameChars.of[static_cast<unsigned char>(c)];
+            letter = letter || (of & 2);
+            if (!(of & 1)) {
                 name = false;
                 break;
             }
@@ -364,16 +374,12 @@ Found search_binary(Reader& r, std::string_view head, long long offset, bool hea
         f.pos = b.base + static_cast<long long>(p);
         f.last = f.pos - 1;
         r.in.start(&r.replay, false, {}, false, f.pos);
-        r.in.keep = keep;
-        r.in.keep_record = keep_record;
-        r.in.keep.from = r.in.keep_record.from = r.in.cur;
+        keeps.restore();
         return f;
     }
     f.ended = true;
     f.last = b.base + static_cast<long long>(b.buf.size()) - 1;
-    r.in.keep = keep;
-    r.in.keep_record = keep_record;
-    r.in.keep.from = r.in.keep_record.from = r.in.cur;
+    keeps.restore();
     return f;
 }
 
