@@ -152,8 +152,6 @@ int value(Reader& r, Group& g) {
     }
 }
 
-}  // namespace
-
 // A group code that is not in the table: a recovering reading drops the
 // group, its value line with it, and reads the next one; true then.
 bool drop_unknown(Reader& r, Group& g, std::string_view code_text) {
@@ -170,6 +168,8 @@ bool drop_unknown(Reader& r, Group& g, std::string_view code_text) {
     r.in.keep.from = r.in.cur;
     return true;
 }
+
+}  // namespace
 
 int ascii_value(Reader& r, Group& g) {
     if (g.cls == ValueClass::none) {
