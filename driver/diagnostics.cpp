@@ -54,28 +54,26 @@ void Mends::begin(std::string_view file, bool binary) {
     quiet_ = open_ = false;
     mends_ = dropped_ = 0;
     held_.clear();
-    held_mends_.clear();
 }
 
 void Mends::list(long long pos, std::string_view what) {
     ++mends_;
-    std::string line = diag_.mended(file_, binary_, pos, what);
-    if (open_) {
-        diag_.err.write(line);
-        out_.mend(pos, what);
-    } else {
-        held_ += line;
-        held_mends_.emplace_back(pos, what);
-    }
+    if (open_)
+        tell(pos, what);
+    else
+        held_.emplace_back(pos, what);
+}
+
+void Mends::tell(long long pos, std::string_view what) {
+    diag_.err.write(diag_.mended(file_, binary_, pos, what));
+    out_.mend(pos, what);
 }
 
 void Mends::opened() {
     if (open_) return;
     open_ = true;
-    diag_.err.write(held_);
+    for (const auto& [pos, what] : held_) tell(pos, what);
     held_.clear();
-    for (const auto& [pos, what] : held_mends_) out_.mend(pos, what);
-    held_mends_.clear();
 }
 
 int Mends::end(int status) {

@@ -1,11 +1,11 @@
 // Everything the modern reading says on the error stream goes through here:
-// the one line for a malformed drawing, and the messages of the command
-// line and of files that cannot be opened, read or closed.
+// the one line for a malformed drawing, the mends of a recovering reading
+// and their count, and the messages of the command line and of files that
+// cannot be opened, read or closed.
 #pragma once
 
 #include <string>
 #include <string_view>
-
 #include <utility>
 #include <vector>
 
@@ -48,13 +48,15 @@ public:
     int end(int status) override;
 
 private:
+    // A mend on the error stream and to the renderer.
+    void tell(long long pos, std::string_view what);
+
     Diagnostics& diag_;
     Renderer& out_;
     std::string file_;
     bool binary_ = false, quiet_ = false, open_ = false;
     long long mends_ = 0, dropped_ = 0;
-    std::string held_;
-    std::vector<std::pair<long long, std::string>> held_mends_;  // for the renderer
+    std::vector<std::pair<long long, std::string>> held_;  // until a section is opened
 };
 
 }  // namespace dxf::modern
