@@ -170,9 +170,7 @@ void DxfWriter::normal(const Group& g) {
         pending_.append(buf, static_cast<std::size_t>(p - buf));
         p = buf;
         std::string_view t = g.text;
-        unsigned control = 0;
-        for (char c : t) control |= static_cast<unsigned char>(c) < 0x20;
-        if (!control) [[likely]] {
+        if (!has_control(t)) [[likely]] {
             pending_ += t;
             break;
         }

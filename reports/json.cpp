@@ -568,6 +568,7 @@ void face(const Record& e, Writer& w) {
 }
 
 char* put_xyz(char* p, const Point& v) { return put_point(p, v.x, v.y, v.z); }
+char* put_real(char* p, double v) { return put_number(p, v); }  // a list's number
 
 // A list of points, or of numbers, as an array; a few to each stretch of
 // the buffer's room.
@@ -585,9 +586,8 @@ void spline(const Record& e, Writer& w) {
     p = put_integer(w.key(p, "degree"), e.integer[71]);
     p = put_bool(w.key(p, "closed"), e.integer[70] & 1);
     w.end(p);
-    auto number = [](char* q, double v) { return put_number(q, v); };
-    put_list(w, "knots", e.knots, number);
-    if (!e.weights.empty()) put_list(w, "weights", e.weights, number);
+    put_list(w, "knots", e.knots, put_real);
+    if (!e.weights.empty()) put_list(w, "weights", e.weights, put_real);
     put_list(w, "control_points", e.control_points, put_xyz);
     put_list(w, "fit_points", e.fit_points, put_xyz);
     w.end(put_extrusion(w, w.begin(), e));
@@ -684,7 +684,6 @@ void ellipse(const Record& e, Writer& w) {
     w.end(put_extrusion(w, p, e));
 }
 
-
 char* put_xy(char* p, XY v) { return put_point(p, v.x, v.y); }
 
 // Part of one of a hatch's lists.
@@ -723,10 +722,9 @@ void hatch_edge(const Hatch& h, const HatchEdge& edge, Writer& w) {
         p = put_bool(w.key(p, "rational"), edge.rational);
         p = put_bool(w.key(p, "periodic"), edge.periodic);
         w.end(p);
-        auto number = [](char* q, double v) { return put_number(q, v); };
-        put_list(w, "knots", part(h.knots, edge.knot0, edge.knots), number);
+        put_list(w, "knots", part(h.knots, edge.knot0, edge.knots), put_real);
         put_list(w, "control_points", part(h.control_points, edge.point0, edge.points), put_xy);
-        if (edge.weights) put_list(w, "weights", part(h.weights, edge.weight0, edge.weights), number);
+        if (edge.weights) put_list(w, "weights", part(h.weights, edge.weight0, edge.weights), put_real);
         put_list(w, "fit_points", part(h.fit_points, edge.fit0, edge.fits), put_xy);
         p = w.begin();
         if (edge.has_start_tangent) p = put_point(w.key(p, "start_tangent"), edge.tangents[0], edge.tangents[1]);
@@ -780,7 +778,7 @@ void hatch(const Record& e, Writer& w) {
             p = put_point(w.key(p, "base_point"), l.base[0], l.base[1]);
             p = put_point(w.key(p, "offset"), l.offset[0], l.offset[1]);
             w.end(p);
-            put_list(w, "dashes", part(h.dashes, l.dash0, l.dashes), [](char* q, double v) { return put_number(q, v); });
+            put_list(w, "dashes", part(h.dashes, l.dash0, l.dashes), put_real);
             w.end(w.lv.close_object(w.begin(1)));
         }
         p = w.lv.close_array(w.begin());

@@ -174,7 +174,6 @@ bool add_mtext(Collector& c, const Group& g, Fault&) {
     return true;
 }
 
-
 // The groups of a HATCH's boundary paths: any other code ends them.
 bool path_code(int code) {
     switch (code) {
