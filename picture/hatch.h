@@ -15,6 +15,7 @@
 #include "picture/geometry.h"
 #include "picture/shapes.h"
 #include "picture/sketch.h"
+#include "picture/spline.h"
 
 namespace dxf::picture {
 
@@ -23,8 +24,9 @@ namespace dxf::picture {
 // 1e-300 apart cost no more time or bytes than this many dashes do.
 inline constexpr std::size_t kMaxPatternDashes = 20000;
 
-// A spline edge of a higher degree is drawn along its control polygon.
-inline constexpr int kMaxSplineDegree = 15;
+// A spline edge of a higher degree than a SPLINE's curve takes is drawn
+// along its control polygon.
+inline constexpr int kMaxSplineDegree = SplinePath::kMaxDegree;
 // The chords a spline edge is drawn with in each span between its knots.
 inline constexpr int kSplineChords = 16;
 

@@ -98,8 +98,6 @@ void PolylinePath::start_run(double width) {
     run_segments_ = 0;
 }
 
-// Ended by its count of operations alone: the frontend may have handed
-// on and dropped those of a long one already.
 // The corner at `at` between the segment that ends there, w_in wide, and
 // the one that starts there, w_out wide: the triangle between their outer
 // sides' ends and `at`, and the point where those sides meet where it lies
@@ -126,10 +124,12 @@ void PolylinePath::corner(Vec2 from, double bulge_in, double w_in, Vec2 at, doub
     if (s > 0.0 && std::hypot(m.x - at.x, m.y - at.y) <= limit) b_.line(ocs_.point({m.x, m.y, z}));
     b_.line(ocs_.point({q.x, q.y, z}));
     b_.close();
-    Item& it = b_.k->items.back();
-    it.op_count = static_cast<std::uint32_t>(b_.k->ops.size() - it.ops);
+    b_.end_path();
 }
 
+// Ended by its count of operations alone, not by Builder::end_path(),
+// which drops an item of none: the frontend may have handed on and
+// dropped those of a long one already.
 void PolylinePath::end_run() {
     if (!run_open_ || run_segments_ == 0) return;
     Item& s = b_.k->items.back();
@@ -180,8 +180,7 @@ void PolylinePath::outline(Vec2 a, double bulge, Vec2 to, double w0, double w1) 
         }
     }
     b_.close();
-    Item& s = k.items.back();
-    s.op_count = static_cast<std::uint32_t>(k.ops.size() - s.ops);
+    b_.end_path();
 }
 
 void PolylinePath::vertex(const PolylineVertex& v) {
