@@ -6,9 +6,10 @@
 // and the SVG one, whose document must be whole after a run that read the
 // drawing and absent after one that did not, and whole it must be XML 1.0
 // text a browser draws: no number that is not finite, no character XML
-// forbids, a view box of positive, finite size. The same again with
-// --recover, and the drawing that -r --dxf writes back must read without
-// a fault. Anything else aborts the run.
+// forbids, a view box of positive, finite size. A drawing that reads,
+// written back by --dxf, must read again without a fault. The same again
+// with --recover, and the drawing that -r --dxf writes back must read
+// without a fault. Anything else aborts the run.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -338,6 +339,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool whole = svg.data.size() >= kEnd.size() && svg.data.compare(svg.data.size() - kEnd.size(), kEnd.size(), kEnd) == 0;
     if (status == 0 ? !whole : !svg.data.empty()) std::abort();
     if (whole && !SvgCheck(svg.data).document()) std::abort();
+
+    // A drawing that reads is written back by --dxf as one that reads too.
+    dxf::StringSink back;
+    const char* written[] = {"dxf", "--dxf", "in"};
+    if (run(bytes, 3, written, back) == 0) {
+        CountingSink again;
+        const char* reread[] = {"dxf", "-m", "in"};
+        if (run(back.data, 3, reread, again) != 0) std::abort();
+    }
 
     // --recover in every output, under the same checks; its statuses are
     // 0, 3 and 2 alone, a drawing's picture is whole after 0 and 3, and
