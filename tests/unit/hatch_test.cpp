@@ -13,6 +13,7 @@
 #include "piece_source.h"
 #include "picture/frontend.h"
 #include "picture/hatch.h"
+#include "recorder.h"
 #include "recording_backend.h"
 
 namespace dxf::picture {
@@ -75,38 +76,6 @@ TEST(HatchPattern, HostileNumbersEndInBoundedTime) {
     EXPECT_EQ(far.fill, PatternFill::drawn);
     EXPECT_EQ(far.ops.size(), 4u);
     EXPECT_EQ(over(box(0, 0, HUGE_VAL, 1), {{{0, 0}, {1, 0}, {0, 1}, {}}}).fill, PatternFill::not_finite);
-}
-
-// The modern reading into a frontend that draws to a recorder.
-class Recorder final : public modern::Renderer {
-public:
-    RecordingBackend rec;
-    void begin_drawing(const modern::DrawingInfo& info) override {
-        front_ = std::make_unique<Frontend>(rec);
-        front_->begin(*info.decoder);
-    }
-    void comment(std::string_view) override {}
-    bool wants(modern::Section) const override { return true; }
-    void entity(modern::Section s, const modern::Record& e) override { front_->record(s, e); }
-    void end_section(modern::Section s) override { front_->end_section(s); }
-    void end_drawing(int status) override {
-        if (status == 0) front_->finish();
-        front_.reset();
-    }
-
-private:
-    std::unique_ptr<Frontend> front_;
-};
-
-// The modern reading of a drawing into the recorder.
-void draw(Recorder& r, const std::string& dxf) {
-    StringSink sink;
-    Stream err(sink);
-    modern::Diagnostics diag{err};
-    auto ws = std::make_unique<modern::Workspace>();
-    hold(ws->collector, r.holds());
-    PieceSource src(dxf);
-    ASSERT_EQ(modern::read_drawing("in.dxf", false, src, *ws, r, diag), 0);
 }
 
 // A HATCH of the unit square, solid or hatched by horizontal lines 1 apart.
